@@ -113,8 +113,8 @@ def panel(width, height, accent=ORANGE, lean=0, opacity=0.96):
     art.path(outline, stroke=art.gradient(("#7D95C6", 0.8), (STEEL, 0.6)), stroke_width=3,
              clip_path=inside)
     if accent:
-        art.rect(0, top, width, 4, art.gradient(accent, (accent, 1), (accent, 0), direction="right"),
-                 clip_path=inside)
+        fading = art.gradient(accent, accent, (accent, 0), direction="right")
+        art.rect(0, top, width, 4, fading, clip_path=inside)
     return art
 
 
