@@ -48,7 +48,7 @@ def occlude(objects, reach=0.6, strength=0.6, ground=None, rays=20):
         colours = mesh.color_attributes[COLOUR_LAYER].data
         known = {}  # Corners that share a vertex and a normal must stay one exported vertex.
         for face in mesh.polygons:
-            if mesh.materials[face.material_index].name == "glow":
+            if mesh.materials[face.material_index].name in ("glow", "light"):
                 continue
             for corner in (mesh.loops[i] for i in face.loop_indices):
                 key = (corner.vertex_index, corner.normal.to_tuple(2))
