@@ -3,11 +3,24 @@ from pathlib import Path
 
 import bpy
 import numpy
+from io_scene_gltf2.blender.exp.gltf2_blender_gather_primitives_extract import PrimitiveCreator
 
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 
 # Blender 3.4's glTF add-on still uses this alias, which numpy has dropped.
 numpy.bool = bool
+
+
+def _read_corner_colours(exporter, attribute):
+    layer = exporter.blender_mesh.color_attributes[attribute["blender_name"]]
+    colours = numpy.empty(len(layer.data) * 4, dtype=numpy.float32)
+    layer.data.foreach_get("color", colours)
+    for channel in range(4):
+        exporter.dots[f"COLOR_0{channel}"] = colours[channel::4]
+
+
+# The add-on's own reader looks corner colours up by vertex number, which scrambles them.
+PrimitiveCreator._PrimitiveCreator__get_color_attribute = _read_corner_colours
 
 
 def clear():

@@ -27,6 +27,7 @@ class Face:
     colours: tuple  # linear, one for each corner
     material: str = "matte"
     smooth: bool = False
+    uvs: tuple = ()  # texture coordinates, one pair for each corner; see kit.textured
 
 
 class Shape:
@@ -44,7 +45,8 @@ class Shape:
     def transform(self, matrix):
         shape = self.warp(lambda point: matrix @ point)
         if matrix.determinant() < 0:
-            shape.faces = [replace(face, corners=face.corners[::-1], colours=face.colours[::-1])
+            shape.faces = [replace(face, corners=face.corners[::-1], colours=face.colours[::-1],
+                                   uvs=face.uvs[::-1])
                            for face in shape.faces]
         return shape
 
@@ -109,6 +111,9 @@ class Shape:
                                          for colour in face.colours for channel in (*colour, 1)])
         mesh.color_attributes.active_color = layer
         mesh.color_attributes.render_color_index = 0
+        if all(face.uvs for face in self.faces):
+            mesh.uv_layers.new().data.foreach_set(
+                "uv", [value for face in self.faces for uv in face.uvs for value in uv])
         return node(name, parent, origin, mesh)
 
 
