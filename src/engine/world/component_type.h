@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <concepts>
+#include <memory>
+#include <typeinfo>
+
+#include "engine/world/component.h"
+
+namespace engine {
+
+/// The steps that run every tick, in the order in which they run.
+enum class Step { Physics, Frame, LateFrame, Interface };
+inline constexpr size_t kStepCount = 4;
+
+/// What the world must know of a component class.
+struct ComponentType {
+    std::unique_ptr<Component> (*make)();
+    /// Steps that the class does not override are never called, so scenery costs a tick nothing.
+    std::array<bool, kStepCount> hasStep;
+
+    template <class T>
+    static const ComponentType& of() {
+        using Inherited = void (Component::*)();
+        // clang-format off
+        static constexpr ComponentType type{
+            []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
+            {!requires { { &T::onPhysicsStep } -> std::same_as<Inherited>; },
+             !requires { { &T::onFrame } -> std::same_as<Inherited>; },
+             !requires { { &T::onLateFrame } -> std::same_as<Inherited>; },
+             !requires { { &T::onInterface } -> std::same_as<Inherited>; }}};
+// clang-format on
+return type;
+}
+}
+;
+
+bool registerComponentType(std::string_view name, const ComponentType& type);
+/// Null for an unknown name.
+const ComponentType* findComponentType(std::string_view name);
+std::vector<std::string> componentTypeNames();
+/// The name of a class without its namespaces, for messages.
+std::string className(const std::type_info& type);
+
+}  // namespace engine
+
+/// Lets scene files use a component class by its name. Write it once, in the class's source file.
+#define ENGINE_COMPONENT(Class)                              \
+    [[maybe_unused]] static const bool Class##IsRegistered = \
+        ::engine::registerComponentType(#Class, ::engine::ComponentType::of<Class>())
