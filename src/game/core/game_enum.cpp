@@ -1,0 +1,7 @@
+#include "game/core/game_enum.h"
+
+namespace game {
+
+ENGINE_COMPONENT(gameEnum);
+
+}  // namespace game
