@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/math.h"
+
+namespace engine {
+
+/// The part of a window that shows the game, in the window's pixels from its bottom left.
+struct Viewport {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const Viewport&) const = default;
+};
+
+/// The largest centred area of a surface that has the picture's shape.
+Viewport letterbox(glm::ivec2 picture, glm::ivec2 surface);
+
+struct WindowOptions {
+    std::string title;
+    int width = 1280;  // of the game's picture, and at first of the window
+    int height = 720;
+    bool fullscreen = false;
+    bool offscreen = false;  // draws with no display, for scripts and tests
+    std::string iconFile;    // a PNG, or empty
+};
+
+/// A window with a depth buffer, and its OpenGL ES 3 context, current on the thread that made it.
+class Window {
+public:
+    /// No display, or no OpenGL ES 3, is a FatalError.
+    explicit Window(const WindowOptions& options);
+    ~Window();
+
+    /// Follows the window's size; what lies outside it are the bars.
+    Viewport viewport() const;
+    /// From a mouse event's coordinates to the picture's pixels, counted from the bottom left.
+    Vec2 toScreen(const Vec2& windowPoint) const;
+    /// In the units of mouse events, which on a dense display are larger than pixels.
+    Vec2 size() const;
+
+    bool isMinimized() const;
+    void toggleFullscreen();
+
+    /// Shows what was drawn. Where the display can pace it, this waits for the next refresh.
+    void swap();
+
+private:
+    struct Video;
+
+    glm::ivec2 pixelSize() const;
+
+    glm::ivec2 picture_;
+    std::unique_ptr<Video> video_;
+};
+
+/// Stops the display from dimming and the screen saver from starting.
+void setKeepAwake(bool keepAwake);
+
+}  // namespace engine
