@@ -1,6 +1,7 @@
 """Smooth shapes with texture coordinates.
 
-A `patch` is a piece of a texture: it has a `material`, and patch(u, v) maps the unit square into it.
+A `patch` is a piece of a texture: it has a `material`, and patch(u, v) maps the unit square
+into it.
 """
 from dataclasses import replace
 from itertools import accumulate

@@ -59,7 +59,8 @@ HELMET = Sheet("helmet", "helmets/helmet{n}", 256, {
 JACKET = Sheet("jacket", "jersey/jersy{n}", 512, {
     "torso": (0, 0, 512, 304), "sleeve": (0, 304, 352, 192), "glove": (352, 304, 160, 192)})
 TROUSERS = Sheet("trousers", "pants/pant{n}", 256, {
-    "leg": (0, 0, 256, 160), "boot": (0, 160, 128, 80), "waist": (128, 160, 128, 80)})
+    "leg": (0, 0, 256, 160), "boot": (0, 160, 128, 80), "foot": (128, 160, 64, 80),
+    "waist": (192, 160, 64, 80)})
 
 SHEETS = (BODY, FRONT, SEAT, ARM, ENGINE, SILENCER, HANDLE, HELMET, JACKET, TROUSERS)
 LIVERY_NUMBERS = range(1, 10)

@@ -5,7 +5,7 @@ from kit.textured import project, skin, sweep
 from models.bike._atlas import HELMET
 from models.bike._forms import blade
 
-SIDES = 24
+SIDES = 32
 # From the rim up: height in the texture, z, reach to the front, back and side, and how far the
 # front hangs and is pinched to make the chin bar.
 SHELL = [
@@ -16,8 +16,9 @@ SHELL = [
     (0.37, -0.035, 0.150, 0.165, 0.139, 0.012, 0.05),
     (0.53, 0.012, 0.140, 0.173, 0.140, 0, 0),
     (0.68, 0.066, 0.152, 0.166, 0.132, 0, 0),
-    (0.80, 0.112, 0.122, 0.140, 0.109, 0, 0),
-    (0.90, 0.146, 0.072, 0.094, 0.070, 0, 0),
+    (0.76, 0.098, 0.134, 0.150, 0.118, 0, 0),
+    (0.84, 0.127, 0.106, 0.122, 0.096, 0, 0),
+    (0.92, 0.151, 0.064, 0.080, 0.061, 0, 0),
     (0.99, 0.163, 0.012, 0.026, 0.018, 0, 0),
 ]
 
@@ -40,6 +41,6 @@ def _goggles():
 def helmet():
     shell = skin([list(_shell_ring(*row[1:])) for row in SHELL], HELMET["shell"],
                  [row[0] for row in SHELL], lambda up, around: (1 - abs(2 * around - 1), up))
-    peak = blade([(0.0, 0.128, 0.128), (0.08, 0.13, 0.13), (0.16, 0.122, 0.118), (0.24, 0.125, 0.095),
-                  (0.29, 0.124, 0.055)], HELMET["peak"], droop=0.055)
+    peak = blade([(0.0, 0.128, 0.128), (0.08, 0.13, 0.13), (0.16, 0.122, 0.118),
+                  (0.24, 0.125, 0.095), (0.29, 0.124, 0.055)], HELMET["peak"], droop=0.055)
     return shell + peak + _goggles()

@@ -31,7 +31,8 @@ def build_rider():
     outfit = {
         "Jacket": [(clothes.torso(), ["Hips", "Spine003"]),
                    (clothes.neck(), ["Spine003", "Head001"]),
-                   *_both(clothes.arm() + clothes.glove(), "Spine003", "Arm001", "ForeArm", "Hand")],
+                   *_both(clothes.arm() + clothes.glove(),
+                          "Spine003", "Arm001", "ForeArm", "Hand")],
         "Trousers": [(clothes.pelvis(), ["Hips"]),
                      *_both(clothes.leg() + clothes.boot(), "Hips", "Thigh", "Shin", "Foot")],
         "Helmetobj": [(helmet().scale(1.05).turn(y=6).move(*HEAD_CENTRE), ["Head001"])],

@@ -14,7 +14,8 @@ def twin_graphic(livery):
     """Seen from above: the pattern on either side of a centre stripe."""
     half = livery.pattern(livery)
     return 200, 200, (moved("translate(0 100) scale(1 -1)", clipped(half))
-                      + moved("translate(0 100)", clipped(half)) + rect(0, 84, 200, 32, livery.base))
+                      + moved("translate(0 100)", clipped(half))
+                      + rect(0, 84, 200, 32, livery.base))
 
 
 def clipped(pattern):
@@ -22,9 +23,9 @@ def clipped(pattern):
 
 
 def shroud(livery, left):
-    name = lettering(livery.name.upper(), 0, 0, 17, livery.white, livery.dark)
+    name = lettering(livery.name.upper(), 0, 0, 15, livery.white, livery.dark)
     return 200, 100, (moved(MIRROR if left else "", livery.pattern(livery)) + moved(
-        "translate(84 27) rotate(6)" if left else "translate(116 27) rotate(-6)", name))
+        "translate(70 33) rotate(6)" if left else "translate(130 33) rotate(-6)", name))
 
 
 def side_plate(livery, left):
@@ -51,17 +52,19 @@ def swing_arm(livery, left):
                      + lettering("VANTOREL", 85 if left else 115, 16, 19, livery.white))
 
 
+def around(mark, count):
+    return "".join(moved(f"rotate({360 * i / count} 50 50)", mark) for i in range(count))
+
+
 def brake_disc(livery):
-    hole = circle(50, 7, 2, livery.black) + moved("rotate(10 50 50)", circle(50, 12, 2, livery.black))
+    hole = circle(50, 7, 2, livery.black) + circle(57, 13, 2, livery.black)
     window = path("M42,19H58L52,36H48Z", livery.black)
-    return 100, 100, (rect(0, 0, 100, 100, livery.steel) + circle(50, 50, 34, livery.anodised)
-                      + "".join(moved(f"rotate({turn} 50 50)", hole) for turn in range(0, 360, 20))
-                      + "".join(moved(f"rotate({turn} 50 50)", window) for turn in range(0, 360, 60)))
+    return 100, 100, (rect(0, 0, 100, 100, livery.steel) + circle(50, 50, 34, livery.base)
+                      + around(hole, 18) + around(window, 6))
 
 
 def engine_cover(livery):
-    bolts = "".join(moved(f"rotate({turn} 50 50)", circle(50, 9, 4, livery.white))
-                    for turn in range(0, 360, 60))
+    bolts = around(circle(50, 9, 4, livery.white), 6)
     return 100, 100, (rect(0, 0, 100, 100, livery.anodised) + circle(50, 50, 33, livery.black)
                       + bolts + path("M31,35H43L50,55 57,35H69L55,69H45Z", livery.base))
 
@@ -78,7 +81,7 @@ def silencer(livery):
 
 
 def header_pipe(livery):
-    tempered = ["#5B62C8", "#B5729A", "#DDB06A", livery.steel, livery.steel]
+    tempered = ["#4A5A9A", "#A98A5A", "#B8B4AC", *[livery.steel] * 4]
     return 100, 100, gradient("tempered", tempered) + rect(0, 0, 100, 100, "url(#tempered)")
 
 

@@ -50,7 +50,8 @@ def tiger(livery):
     stripes = []
     for index in range(14):
         x, reach = index * 15 + chance.uniform(-3, 3), chance.uniform(58, 82)
-        claw = f"M{x},-2 q10,22 -4,34 q4,14 -12,{reach - 32} q26,-16 22,-{reach - 36} q14,-14 9,-36z"
+        claw = (f"M{x},-2 q10,22 -4,34 q4,14 -12,{reach - 32} "
+                f"q26,-16 22,-{reach - 36} q14,-14 9,-36z")
         stripes.append(moved("translate(8 100) scale(1 -1)" if index % 2 else "",
                              path(claw, livery.dark)))
     return (gradient("pelt", [livery.base, livery.base, "#E4FF5A", livery.base], upright=True)

@@ -43,10 +43,19 @@ def waist(livery):
 
 
 def boot(livery):
-    """Top on the left, ankle on the right."""
-    straps = "".join(rect(x, 0, 7, 100, livery.dark) + rect(x - 2, 40, 11, 20, livery.accent)
-                     for x in (30, 54, 78))
-    return 100, 100, rect(0, 0, 100, 100, livery.second) + rect(0, 0, 14, 100, livery.base) + straps
+    """Top on the left, ankle on the right, the outside along the middle and the shin below it."""
+    straps = "".join(rect(x, 22, 6, 46, livery.black) + rect(x - 1, 45, 8, 12, livery.steel)
+                     for x in (24, 46, 68))
+    shin_plate = path("M6,66H60L80,75 60,86H6Z", livery.base, stroke=livery.dark, stroke_width=2)
+    return 100, 100, (rect(0, 0, 100, 100, livery.second) + rect(0, 0, 100, 34, livery.dark)
+                      + straps + shin_plate + rect(0, 0, 10, 100, livery.black))
+
+
+def foot(livery):
+    """Heel on the left, the instep along the middle."""
+    return 100, 100, (rect(0, 0, 100, 100, livery.second) + rect(0, 0, 24, 100, livery.dark)
+                      + rect(52, 0, 6, 100, livery.black) + rect(76, 0, 24, 100, livery.dark)
+                      + rect(62, 36, 14, 28, livery.base))
 
 
 def shell(livery):
@@ -54,12 +63,14 @@ def shell(livery):
     strap = rect(0, 58, 200, 17, livery.black) + rect(0, 64, 200, 5, livery.accent)
     eye_port = path("M200,46H128Q108,50 110,68Q116,88 160,92L200,86Z", livery.black)
     vents = path("M200,100H184L188,120H200ZM174,103 152,101 160,112 177,116Z", livery.black)
-    return 200, 140, (moved("scale(1 1.4)", livery.pattern(livery)) + rect(0, 0, 200, 10, livery.base)
+    return 200, 140, (moved("scale(1 1.4)", livery.pattern(livery))
+                      + rect(0, 0, 200, 10, livery.base)
                       + strap + eye_port + vents + rect(0, 131, 200, 9, livery.black))
 
 
 def lens(livery):
-    mirror = gradient("mirror", ["#FFFFFF", livery.accent, livery.accent, livery.dark], upright=True)
+    mirror = gradient("mirror", ["#FFFFFF", livery.accent, livery.accent, livery.dark],
+                      upright=True)
     return 100, 50, (mirror + rect(0, 0, 100, 50, livery.second)
                      + path("M6,8H94V36L62,43 50,31 38,43 6,36Z", "url(#mirror)",
                             stroke=livery.black, stroke_width=4)
@@ -67,4 +78,4 @@ def lens(livery):
 
 
 PAINTERS = {"torso": torso, "sleeve": sleeve, "glove": glove, "leg": leg, "waist": waist,
-            "boot": boot, "shell": shell, "peak": twin_graphic, "lens": lens}
+            "boot": boot, "foot": foot, "shell": shell, "peak": twin_graphic, "lens": lens}
