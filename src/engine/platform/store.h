@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <variant>
+
+#include "engine/base/service.h"
+#include "engine/base/text.h"
+
+namespace engine {
+
+class StoreFile;
+using StoredValue = std::variant<int, std::string>;
+
+/// Saved progress: whole numbers and texts by key. Reads come from memory. What one tick writes
+/// reaches the disk together or not at all, so a purchase is never half saved.
+class Store : public Service<Store> {
+public:
+    /// Kept in `folder`, which is made if need be; with no folder nothing is saved. A folder that
+    /// another copy of the game is using is a FatalError. An unreadable store is moved aside.
+    explicit Store(const std::string& folder = {});
+    /// Saves what has not been saved yet.
+    ~Store();
+
+    bool has(std::string_view key) const { return values_.contains(key); }
+    /// A missing key, or one that holds the other kind, reads as the fallback.
+    int getInt(std::string_view key, int fallback = 0) const;
+    std::string getText(std::string_view key, std::string_view fallback = {}) const;
+    /// The value of either kind as a text; empty when the key is missing.
+    std::string printed(std::string_view key) const;
+
+    void setInt(std::string_view key, int value) { set(key, value); }
+    void setText(std::string_view key, std::string_view value) { set(key, std::string(value)); }
+
+    /// Hands the changes since the last commit to a writer thread; does not wait for the disk. A
+    /// write that fails is tried again until it succeeds.
+    void commit();
+    /// Commits and waits. False when the disk refused.
+    bool flush();
+
+private:
+    void set(std::string_view key, StoredValue value);
+    template <class T>
+    const T* find(std::string_view key) const;
+
+    TextMap<StoredValue> values_;
+    TextMap<StoredValue> changes_;
+    std::unique_ptr<StoreFile> file_;
+};
+
+inline Store& store() {
+    return Store::current();
+}
+
+/// Where this user's programs keep their data, followed by `program`. It may not exist yet.
+std::string standardDataFolder(std::string_view program);
+
+}  // namespace engine
