@@ -119,5 +119,6 @@ publish("world/night", {
     "container": container("#ffffff"), "stack": stack((2, 3, 1), 1), "lowstack": stack((1, 2), 5),
     "widestack": stack((1, 2, 2, 3), 8), "floodlight": floodlight(), "crane": crane(),
     "ship": ship(), "warehouse": warehouse(), "tank": tank(), "drums": drums(), "crates": crates(),
+    "pool": halo(1.9, "#6a5230").scale(2, 1, 1),
     "lorry": lorry(), "lighthouse": lighthouse(), "city": city(1),
 })
