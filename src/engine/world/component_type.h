@@ -15,6 +15,7 @@ inline constexpr size_t kStepCount = 4;
 
 /// What the world must know of a component class.
 struct ComponentType {
+    const std::type_info& info;
     std::unique_ptr<Component> (*make)();
     /// Steps that the class does not override are never called, so scenery costs a tick nothing.
     std::array<bool, kStepCount> hasStep;
@@ -24,6 +25,7 @@ struct ComponentType {
         using Inherited = void (Component::*)();
         // clang-format off
         static constexpr ComponentType type{
+            typeid(T),
             []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
             {!requires { { &T::onPhysicsStep } -> std::same_as<Inherited>; },
              !requires { { &T::onFrame } -> std::same_as<Inherited>; },
