@@ -1,0 +1,35 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+namespace engine::gl {
+
+/// Owns one OpenGL object, and stands in for its number.
+template <void (*Generate)(GLsizei, GLuint*), void (*Delete)(GLsizei, const GLuint*)>
+class Handle {
+public:
+    Handle() { Generate(1, &id_); }
+    ~Handle() { Delete(1, &id_); }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+
+    operator GLuint() const { return id_; }
+
+private:
+    GLuint id_ = 0;
+};
+
+using Buffer = Handle<glGenBuffers, glDeleteBuffers>;
+using VertexArray = Handle<glGenVertexArrays, glDeleteVertexArrays>;
+using TextureHandle = Handle<glGenTextures, glDeleteTextures>;
+using Framebuffer = Handle<glGenFramebuffers, glDeleteFramebuffers>;
+using Renderbuffer = Handle<glGenRenderbuffers, glDeleteRenderbuffers>;
+
+/// Feeds a vertex attribute from the bound array buffer. Whole numbers arrive as fractions.
+inline void setAttribute(GLuint index, GLint count, GLenum type, size_t stride, size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, count, type, type != GL_FLOAT, GLsizei(stride),
+                          reinterpret_cast<const void*>(offset));
+}
+
+}  // namespace engine::gl

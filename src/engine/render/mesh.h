@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/base/read.h"
+#include "engine/render/gpu_copy.h"
+
+namespace engine {
+
+/// The triangles of a mesh that one material draws.
+struct Submesh {
+    /// Three to a triangle, ordered so that cross(b - a, c - a) points out of its front.
+    std::vector<uint32_t> indices;
+    std::string material;  // in the library; used when a renderer names none. Empty is "matte"
+};
+
+/// The bones that move one vertex of a skinned mesh.
+struct BoneWeights {
+    std::array<uint8_t, 4> bones{};
+    Vec4 weights{};
+};
+
+/// Triangles as plain arrays. An array other than `positions` is either empty or as long.
+class Mesh {
+public:
+    std::string name;
+    std::vector<Vec3> positions;
+    std::vector<Vec3> normals;
+    std::vector<Vec4> tangents;
+    std::vector<Vec2> uv;  // (0, 0) is a picture's top left corner
+    std::vector<Vec2> uv2;
+    std::vector<Color> colors;  // none is white
+    std::vector<Submesh> submeshes;
+    std::vector<BoneWeights> skin;
+    std::vector<Mat4> bindPoses;  // for each bone: from the mesh's space to the bone's
+
+    /// Call after changing a mesh that has been drawn or measured.
+    void markChanged();
+    /// Differs between any two meshes that were built apart, and after every markChanged().
+    uint64_t version() const { return version_; }
+    const Bounds& bounds() const;
+
+    /// Adds the vertices that one submesh of `other` uses, moved by `matrix`, and its triangles to
+    /// this mesh's submesh of the same material name. Skin, tangents and uv2 are left out.
+    void append(const Mesh& other, const Submesh& part, const Mat4& matrix);
+    /// Adds a quadrilateral to the first submesh, with a colour and uv but no normals. The corners
+    /// run clockwise from the top left as seen from its front; `frame` is its part of the picture.
+    void addQuad(const std::array<Vec3, 4>& corners, const Color& color,
+                 const Rect& frame = {0, 0, 1, 1});
+    /// Empties it, keeping the memory for the next filling.
+    void clear();
+    /// Sets each normal to the mean of the triangles that share the vertex.
+    void computeNormals();
+
+    GpuSlot gpu;
+
+private:
+    static uint64_t nextVersion();
+
+    uint64_t version_ = nextVersion();
+    mutable std::optional<Bounds> bounds_;
+};
+
+using MeshPtr = std::shared_ptr<Mesh>;
+
+/// "world/desert" is the whole of that model as one mesh, with a submesh for each material.
+/// "world/desert#cactus" is that node and all below it, about the node's own origin. Null when
+/// there is no such model or node.
+MeshPtr loadMesh(std::string_view path);
+void read(const Node& node, MeshPtr& mesh);
+
+/// The smallest box along the axes that holds a moved box.
+Bounds transformBounds(const Mat4& matrix, const Bounds& bounds);
+
+}  // namespace engine

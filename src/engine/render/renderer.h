@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/base/rect.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+class Canvas;
+
+/// Auto smooths edges by multisampling on a GPU, and by a cheaper filter on a software renderer.
+enum class Antialias { Auto, On, Off };
+
+struct RenderOptions {
+    Antialias antialias = Antialias::Auto;
+};
+
+/// Of one picture's world, its shadows included.
+struct RenderStats {
+    int triangles = 0;
+    int drawCalls = 0;
+};
+
+/// Draws the world and then the 2D canvas. It needs a current OpenGL ES 3 context all its life.
+class Renderer {
+public:
+    explicit Renderer(const RenderOptions& options = {});
+    ~Renderer();
+
+    /// `viewport` is in the window's pixels from the bottom left; the bars around it are black.
+    void draw(const Canvas& canvas, const Rect& viewport);
+    /// Waits until the picture is complete, for timing.
+    void finish();
+
+    const RenderStats& stats() const;
+    /// The viewport of the last picture. Ask before the window shows it.
+    Image picture() const;
+    void savePicture(const std::string& file) const { savePng(picture(), file); }
+
+private:
+    struct Passes;
+    std::unique_ptr<Passes> passes_;
+};
+
+}  // namespace engine
