@@ -72,5 +72,7 @@ void read(const Node& node, MeshPtr& mesh);
 
 /// The smallest box along the axes that holds a moved box.
 Bounds transformBounds(const Mat4& matrix, const Bounds& bounds);
+/// Whether a matrix turns triangles inside out.
+bool mirrors(const Mat4& matrix);
 
 }  // namespace engine

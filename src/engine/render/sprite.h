@@ -24,6 +24,7 @@ public:
     void collect(DrawList& list) override;
 
 private:
+    Mesh mesh_;
     Material material_;
 };
 

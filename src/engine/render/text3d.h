@@ -23,6 +23,7 @@ public:
 
 private:
     std::string shown_;
+    Mesh mesh_;
     Material material_;
 };
 

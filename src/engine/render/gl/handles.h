@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include <GLES3/gl3.h>
 
 namespace engine::gl {
