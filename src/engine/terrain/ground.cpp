@@ -1,0 +1,72 @@
+#include "engine/terrain/ground.h"
+
+#include "engine/base/errors.h"
+#include "engine/physics/collider.h"
+#include "engine/terrain/supports.h"
+#include "engine/terrain/sweep.h"
+
+namespace engine {
+namespace {
+
+constexpr float kFloorOfBareScene = -8;
+
+MeshPtr solidOf(const Profile& profile, const GroundStyle& style, float bottom) {
+    std::vector<Strip> section(3);
+    section[0].at = {style.shoulder, 0};
+    section[1].at = {style.shoulder, -style.thickness.value_or(0)};
+    section[2].at = {0, section[1].at.y};
+    if (!style.thickness) {
+        section[1].drop = 1;
+        section.pop_back();
+    }
+    auto mesh = std::make_shared<Mesh>();
+    sweep(profile, section, bottom, style.flare,
+          [&](const MaterialPtr&, const Quad& quad) { addFace(*mesh, quad); });
+    return mesh;
+}
+
+}  // namespace
+
+ENGINE_COMPONENT(Ground);
+
+void Ground::describe(Schema& schema) {
+    schema.field("style", style);
+    schema.field("profile", profile);
+    schema.field("floor", floor);
+    schema.field("bare", bare);
+    schema.field("props", props);
+}
+
+// Not in onCreate, since the theme that brings the floor may come later in the scene.
+void Ground::onStart() {
+    if (profile.stations().empty() || style.section.empty()) {
+        throw Fault("a Ground needs a style and a profile");
+    }
+    const float base = bottom();
+    sweep(profile, style.section, base, style.flare,
+          [&](const MaterialPtr& material, const Quad& quad) { body_.add(material, quad); });
+    if (style.frame) addFrame(body_, profile, *style.frame, base);
+
+    Random random(uint64_t(std::abs(object().position().x + profile.at(0).position.x)));
+    if (style.stack) addStack(body_, profile, *style.stack, base, random);
+    if (!bare) {
+        for (const TracksideRow& row : style.props) addTrackside(trackside_, profile, row, random);
+    }
+    for (const TracksideRow& row : props) addTrackside(trackside_, profile, row, random);
+
+    object().add<MeshCollider>(
+        [&](MeshCollider& collider) { collider.mesh = solidOf(profile, style, base); });
+}
+
+void Ground::collect(DrawList& list) {
+    body_.collect(list, object().matrix());
+    trackside_.collect(list, object().matrix());
+}
+
+float Ground::bottom() const {
+    const Object* marker = findNamed("Floor");
+    const float height = floor.value_or(marker ? marker->position().y : kFloorOfBareScene);
+    return height - style.sink - object().position().y;
+}
+
+}  // namespace engine

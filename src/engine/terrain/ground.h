@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/drawable.h"
+#include "engine/terrain/batch.h"
+#include "engine/terrain/ground_style.h"
+#include "engine/terrain/profile.h"
+
+namespace engine {
+
+/// A stretch of track: a profile dressed in a style. It gives its object a MeshCollider.
+class Ground : public Drawable {
+public:
+    GroundStyle style;
+    Profile profile;
+    /// The height in the world that it stands on; by default that of the object named "Floor".
+    std::optional<float> floor;
+    bool bare = false;                // leaves out the style's props
+    std::vector<TracksideRow> props;  // besides the style's
+
+    void describe(Schema& schema) override;
+    void onStart() override;
+    void collect(DrawList& list) override;
+
+private:
+    /// Where its supports end, in its own space.
+    float bottom() const;
+
+    Batch body_{48, 230};
+    Batch trackside_{32, 80};
+};
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#include "engine/terrain/scatter.h"
+
+#include "engine/terrain/landscape.h"
+
+namespace engine {
+namespace {
+
+constexpr int kTries = 6;
+constexpr float kFadingShare = 0.15f;  // of a row's range
+constexpr float kBobRate = 0.7f;       // radians a second
+
+/// A little less than the mesh covers, since few fill their corners.
+float radiusOf(const Prop& prop) {
+    const Vec3 size = prop.mesh->bounds().size();
+    return 0.22f * (size.x + size.z) * prop.scale;
+}
+
+}  // namespace
+
+ENGINE_COMPONENT(Scatter);
+
+void Scatter::Row::describe(Schema& schema) {
+    PropRow::describe(schema);
+    schema.field("range", range);
+    schema.field("crowded", crowded);
+    schema.field("bob", bob);
+}
+
+void Scatter::describe(Schema& schema) {
+    schema.field("rows", rows);
+    schema.field("length", length);
+    schema.field("seed", seed);
+}
+
+void Scatter::onStart() {
+    const Landscape* land = object().find<Landscape>();
+    const float span = length.value_or(kSceneryPeriod);
+    Random random{uint64_t(seed)};
+    for (const Row& row : rows) {
+        for (int number = 0; number < row.countIn(span); ++number) {
+            for (int attempt = 0; attempt < kTries; ++attempt) {
+                Prop prop = row.pick(number, span, random);
+                if (land) prop.position.y += land->heightAt(prop.position.x, prop.position.z);
+                const Placed candidate{prop, &row, radiusOf(prop), &materialsOf(*prop.mesh)};
+                if (!hasRoom(candidate)) continue;
+                placed_.push_back(candidate);
+                break;
+            }
+        }
+    }
+}
+
+bool Scatter::hasRoom(const Placed& newcomer) const {
+    return newcomer.row->crowded || std::ranges::none_of(placed_, [&](const Placed& other) {
+               const Vec3 apart = other.prop.position - newcomer.prop.position;
+               const float room = other.radius + newcomer.radius;
+               if (other.row->crowded || std::abs(apart.z) > room) return false;
+               const float x = length ? apart.x : std::remainder(apart.x, kSceneryPeriod);
+               return std::hypot(x, apart.z) < room;
+           });
+}
+
+const std::vector<MaterialPtr>& Scatter::materialsOf(const Mesh& mesh) {
+    std::vector<MaterialPtr>& materials = materials_[&mesh];
+    if (materials.empty()) {
+        for (const Submesh& part : mesh.submeshes)
+            materials.push_back(materialNamed(part.material));
+    }
+    return materials;
+}
+
+void Scatter::collect(DrawList& list) {
+    const float cameraX = list.view().position.x;
+    for (const Placed& placed : placed_) {
+        Vec3 position = object().position() + placed.prop.position;
+        if (length) {
+            draw(list, placed, position);
+            continue;
+        }
+        const float from = cameraX - placed.row->range;
+        position.x += std::ceil((from - position.x) / kSceneryPeriod) * kSceneryPeriod;
+        while (position.x < cameraX + placed.row->range) {
+            draw(list, placed, position);
+            position.x += kSceneryPeriod;
+        }
+    }
+}
+
+void Scatter::draw(DrawList& list, const Placed& placed, const Vec3& position) const {
+    const float left = 1 - std::abs(position.x - list.view().position.x) / placed.row->range;
+    if (left <= 0) return;
+    Prop prop = placed.prop;
+    prop.position = position;
+    prop.position.y += placed.row->bob * std::sin(gameTime() * kBobRate + position.x);
+    prop.scale *= std::min(1.0f, left / kFadingShare);
+    list.add(*prop.mesh, *placed.materials, prop.matrix());
+}
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/terrain/batch.h"
+#include "engine/terrain/ground_style.h"
+#include "engine/terrain/profile.h"
+
+// What a track stands on and what stands beside it.
+namespace engine {
+
+void addFrame(Batch& batch, const Profile& profile, const Frame& frame, float bottom);
+void addStack(Batch& batch, const Profile& profile, const Stack& stack, float bottom,
+              Random& random);
+void addTrackside(Batch& batch, const Profile& profile, const TracksideRow& row, Random& random);
+
+}  // namespace engine
