@@ -1,0 +1,53 @@
+#pragma once
+
+#include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
+
+#include "engine/physics/bullet/shapes.h"
+
+namespace engine {
+
+class BodyState;
+
+/// A running collider as the simulation sees it. Each has a collision object of its own, even when
+/// it shares a body with others, so that layers, triggers and contacts are told apart by collider.
+class ColliderState {
+public:
+    explicit ColliderState(Collider& owner) : owner(owner) { proxy.setUserPointer(this); }
+
+    static ColliderState& of(const btCollisionObject& proxy) {
+        return *static_cast<ColliderState*>(proxy.getUserPointer());
+    }
+
+    /// Catches up with its object. `bodiesChanged`: some body has come or gone since the last call.
+    void sync(btCollisionWorld& space, ShapeMaker& shapes, bool bodiesChanged);
+    /// Goes with its body during a step.
+    void follow(btCollisionWorld& space);
+    void leave(btCollisionWorld& space);
+
+    Bounds bounds(ShapeMaker& shapes);
+    const btCollisionShape& shape() const { return *shape_.shape; }
+    float innerRadius() const { return shape_.innerRadius; }
+    /// Where the shape lies, seen from the body's object.
+    const btTransform& offset() const { return offset_; }
+    bool isDynamic() const;
+
+    Collider& owner;
+    btCollisionObject proxy;
+    BodyState* body = nullptr;
+    uint64_t id = 0;    // rises with each collider that is switched on
+    bool moved = true;  // since its contacts were last looked for
+
+private:
+    void reshape(ShapeMaker& shapes);
+    void attach();
+    int group() const;
+
+    ScaledShape shape_;
+    Vec3 center_{};
+    Vec3 scale_{};
+    btTransform offset_ = btTransform::getIdentity();
+    uint32_t poseVersion_ = 0;
+    int layer_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/physics/bullet/shapes.h"
+
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
+#include <BulletCollision/CollisionShapes/btConvexHullShape.h>
+#include <BulletCollision/CollisionShapes/btEmptyShape.h>
+#include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleMesh.h>
+#include <LinearMath/btConvexHullComputer.h>
+
+#include "engine/physics/bullet/convert.h"
+#include "engine/render/mesh.h"
+
+namespace engine {
+
+struct TriangleTree {
+    std::shared_ptr<Mesh> mesh;  // held, so that no other mesh gets its address
+    btTriangleMesh triangles;
+    std::optional<btBvhTriangleMeshShape> shape;
+};
+
+namespace {
+
+constexpr float kMargin = 0.01f;  // rounds off the edges of boxes, hulls and triangles
+
+float least(const Vec3& v) {
+    return std::min({v.x, v.y, v.z});
+}
+float greatest(const Vec3& v) {
+    return std::max({v.x, v.y, v.z});
+}
+
+std::unique_ptr<btCollisionShape> makeCapsule(const Vec3& half) {
+    const float radius = least(half);
+    const float shaft = 2 * (greatest(half) - radius);
+    if (half.x == greatest(half)) return std::make_unique<btCapsuleShapeX>(radius, shaft);
+    if (half.y == greatest(half)) return std::make_unique<btCapsuleShape>(radius, shaft);
+    return std::make_unique<btCapsuleShapeZ>(radius, shaft);
+}
+
+std::unique_ptr<btCollisionShape> makeHull(const Mesh& mesh, const Vec3& scale) {
+    btConvexHullComputer corners;
+    corners.compute(&mesh.positions[0].x, sizeof(Vec3), int(mesh.positions.size()), 0, 0);
+    auto hull = std::make_unique<btConvexHullShape>();
+    for (int i = 0; i < corners.vertices.size(); ++i) {
+        hull->addPoint(corners.vertices[i] * toBullet(scale), false);
+    }
+    hull->setMargin(kMargin);
+    hull->recalcLocalAabb();
+    return hull;
+}
+
+}  // namespace
+
+ScaledShape ShapeMaker::make(const ColliderShape& form, const Vec3& scale) {
+    using Kind = ColliderShape::Kind;
+    const Vec3 half = glm::max(glm::abs(form.size * scale) * 0.5f, Vec3(kMargin));
+    ScaledShape made{.innerRadius = least(half)};
+    if (form.kind == Kind::Box) {
+        made.shape = std::make_unique<btBoxShape>(toBullet(half));
+        made.shape->setMargin(kMargin);
+    } else if (form.kind == Kind::Sphere) {
+        made.innerRadius = greatest(half);
+        made.shape = std::make_unique<btSphereShape>(made.innerRadius);
+    } else if (form.kind == Kind::Capsule) {
+        made.shape = makeCapsule(half);
+    } else if (form.kind == Kind::Hull && form.mesh && !form.mesh->positions.empty()) {
+        made.shape = makeHull(*form.mesh, scale);
+        btVector3 low, high;
+        made.shape->getAabb(btTransform::getIdentity(), low, high);
+        made.innerRadius = least(fromBullet(high - low)) / 2;
+    } else if ((made.tree = treeOf(form.mesh))) {
+        made.shape =
+            std::make_unique<btScaledBvhTriangleMeshShape>(&*made.tree->shape, toBullet(scale));
+        made.shape->setMargin(kMargin);
+    } else {
+        made.shape = std::make_unique<btEmptyShape>();
+    }
+    return made;
+}
+
+std::shared_ptr<TriangleTree> ShapeMaker::treeOf(const std::shared_ptr<Mesh>& mesh) {
+    if (!mesh) return nullptr;
+    std::erase_if(trees_, [](const auto& entry) { return entry.second.expired(); });
+    if (const auto known = trees_.find(mesh.get()); known != trees_.end()) {
+        return known->second.lock();
+    }
+
+    auto tree = std::make_shared<TriangleTree>();
+    tree->mesh = mesh;
+    for (const auto& [indices, material] : mesh->submeshes) {
+        const auto corner = [&](size_t i) { return toBullet(mesh->positions[indices[i]]); };
+        for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+            tree->triangles.addTriangle(corner(i), corner(i + 1), corner(i + 2));
+        }
+    }
+    if (tree->triangles.getNumTriangles() == 0) return nullptr;
+    tree->shape.emplace(&tree->triangles, /*useQuantizedAabbCompression=*/true);
+    trees_[mesh.get()] = tree;
+    return tree;
+}
+
+}  // namespace engine

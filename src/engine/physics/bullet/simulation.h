@@ -1,0 +1,53 @@
+#pragma once
+
+#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
+
+#include "engine/physics/bullet/body_state.h"
+#include "engine/physics/bullet/joint_state.h"
+#include "engine/physics/bullet/space.h"
+#include "engine/physics/bullet/touches.h"
+
+namespace engine {
+
+/// The physics step. It uses Bullet's collision detection and solver but not its dynamics world,
+/// which gives a body one shape, one layer and one set of contacts.
+class Simulation {
+public:
+    static constexpr int kSubSteps = 4;
+    static constexpr int kSolverIterations = 10;
+
+    Simulation();
+
+    void add(BodyState& body);
+    void remove(BodyState& body);
+    void add(JointState& joint) { joints_.push_back(&joint); }
+    void remove(JointState& joint);
+    void add(ColliderState& collider) { space_.add(collider); }
+    void remove(ColliderState& collider);
+
+    void step();
+    Space& space() { return space_; }
+
+private:
+    void beginStep();
+    void subStep();
+    void endStep();
+    bool mayTouch(const ColliderState& a, const ColliderState& b) const;
+    void gatherContacts();
+    void solve();
+    void advance(BodyState& body);
+
+    Space space_;
+    btSequentialImpulseConstraintSolver solver_;
+    btContactSolverInfo settings_;
+    Touches touches_;
+    std::vector<BodyState*> bodies_;
+    std::vector<JointState*> joints_;
+
+    // Of the present step.
+    std::vector<BodyState*> lively_;  // dynamic, or kinematic and on the move
+    std::vector<JointState*> holding_;
+    std::vector<btPersistentManifold*> pressing_;  // solid contacts of bodies that are awake
+};
+
+}  // namespace engine

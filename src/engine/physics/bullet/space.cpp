@@ -1,0 +1,132 @@
+#include "engine/physics/bullet/space.h"
+
+#include <algorithm>
+
+#include "engine/physics/bullet/body_state.h"
+#include "engine/physics/bullet/convert.h"
+
+namespace engine {
+namespace {
+
+ColliderState& colliderOf(const btBroadphaseProxy& entry) {
+    return ColliderState::of(*static_cast<btCollisionObject*>(entry.m_clientObject));
+}
+
+btDefaultCollisionConstructionInfo smallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 512;  // more come from the heap
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+}
+
+/// Of two hits at one distance it keeps the older collider, whichever Bullet finds first.
+struct NearestHit : btCollisionWorld::RayResultCallback {
+    explicit NearestHit(const Space::ColliderTest& counts) : counts(counts) {}
+
+    bool needsCollision(btBroadphaseProxy* entry) const override {
+        return counts(colliderOf(*entry));
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool inWorld) override {
+        const ColliderState& hit = ColliderState::of(*result.m_collisionObject);
+        const float at = result.m_hitFraction;
+        const bool nearer = !collider || std::pair(at, hit.id) < std::pair(fraction, collider->id);
+        if (at > 0 && nearer) {
+            collider = &hit;
+            fraction = at;
+            normal = inWorld ? result.m_hitNormalLocal
+                             : hit.proxy.getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        }
+        return 1;
+    }
+
+    const Space::ColliderTest& counts;
+    const ColliderState* collider = nullptr;
+    float fraction = 1;
+    btVector3 normal{0, 0, 0};
+};
+
+}  // namespace
+
+Space::Space() : configuration_(smallPools()) {
+    dispatcher_.setDispatcherFlags(0);  // contact points form at one distance, whatever the size
+    // The general algorithm gives a wheel on a long box a normal that wavers.
+    boxSphere_.m_swapped = true;
+    dispatcher_.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
+                                            &sphereBox_);
+    dispatcher_.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE,
+                                            &boxSphere_);
+}
+
+void Space::add(ColliderState& collider) {
+    collider.id = ++lastId_;
+    colliders_.push_back(&collider);
+}
+
+void Space::remove(ColliderState& collider) {
+    std::erase(colliders_, &collider);
+    collider.leave(world_);
+}
+
+void Space::sync() {
+    for (ColliderState* collider : colliders_) collider->sync(world_, shapes_, bodiesChanged_);
+    bodiesChanged_ = false;
+}
+
+const std::vector<btPersistentManifold*>& Space::findContacts(const PairTest& mayTouch) {
+    world_.computeOverlappingPairs();
+    btOverlappingPairCache& cache = *broadphase_.getOverlappingPairCache();
+    btBroadphasePairArray& pairs = cache.getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        const ColliderState& a = colliderOf(*pairs[i].m_pProxy0);
+        const ColliderState& b = colliderOf(*pairs[i].m_pProxy1);
+        if (!mayTouch(a, b)) {
+            cache.cleanOverlappingPair(pairs[i], &dispatcher_);
+        } else if (a.moved || b.moved || !pairs[i].m_algorithm) {
+            btCollisionDispatcher::defaultNearCallback(pairs[i], dispatcher_,
+                                                       world_.getDispatchInfo());
+        }
+    }
+    for (int i = 0; i < pairs.size(); ++i) {
+        colliderOf(*pairs[i].m_pProxy0).moved = colliderOf(*pairs[i].m_pProxy1).moved = false;
+    }
+
+    contacts_.clear();
+    for (int i = 0; i < dispatcher_.getNumManifolds(); ++i) {
+        btPersistentManifold* manifold = dispatcher_.getManifoldByIndexInternal(i);
+        if (manifold->getNumContacts() > 0) contacts_.push_back(manifold);
+    }
+    // Bullet's own order depends on addresses, and the solver's result on the order.
+    std::ranges::sort(contacts_, {}, [](const btPersistentManifold* manifold) {
+        return std::pair(ColliderState::of(*manifold->getBody0()).id,
+                         ColliderState::of(*manifold->getBody1()).id);
+    });
+    return contacts_;
+}
+
+void Space::forEachNeighbour(const ColliderState& collider,
+                             const std::function<void(ColliderState&)>& visit) {
+    for (int i = 0; i < dispatcher_.getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *dispatcher_.getManifoldByIndexInternal(i);
+        if (manifold.getNumContacts() == 0) continue;
+        if (manifold.getBody0() == &collider.proxy) visit(ColliderState::of(*manifold.getBody1()));
+        if (manifold.getBody1() == &collider.proxy) visit(ColliderState::of(*manifold.getBody0()));
+    }
+}
+
+std::optional<RayHit> Space::raycast(const Ray& ray, float length,
+                                     const ColliderTest& counts) const {
+    NearestHit nearest(counts);
+    world_.rayTest(toBullet(ray.origin), toBullet(ray.at(length)), nearest);
+    if (!nearest.collider) return {};
+    Collider& collider = nearest.collider->owner;
+    const BodyState* body = nearest.collider->body;
+    const float distance = nearest.fraction * length;
+    return RayHit{.collider = &collider,
+                  .object = &collider.object(),
+                  .bodyObject = body ? &body->owner.object() : &collider.object(),
+                  .point = ray.at(distance),
+                  .normal = glm::normalize(fromBullet(nearest.normal)),
+                  .distance = distance};
+}
+
+}  // namespace engine

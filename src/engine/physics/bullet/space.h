@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
+
+#include "engine/physics/bullet/collider_state.h"
+#include "engine/physics/physics.h"
+
+namespace engine {
+
+/// All running colliders, and the questions about where they are.
+class Space {
+public:
+    using ColliderTest = std::function<bool(const ColliderState&)>;
+    using PairTest = std::function<bool(const ColliderState&, const ColliderState&)>;
+
+    Space();
+
+    void add(ColliderState& collider);
+    void remove(ColliderState& collider);
+    void bodiesChanged() { bodiesChanged_ = true; }
+    /// Brings every collider to where its object is.
+    void sync();
+    void follow(ColliderState& collider) { collider.follow(world_); }
+    Bounds bounds(ColliderState& collider) { return collider.bounds(shapes_); }
+
+    /// The contact points of the pairs that `mayTouch`, in the order of the colliders' ids. Pairs
+    /// of which neither has moved keep their points and cost next to nothing.
+    const std::vector<btPersistentManifold*>& findContacts(const PairTest& mayTouch);
+    /// Calls `visit` for each collider that has contact points with this one.
+    void forEachNeighbour(const ColliderState& collider,
+                          const std::function<void(ColliderState&)>& visit);
+    std::optional<RayHit> raycast(const Ray& ray, float length, const ColliderTest& counts) const;
+
+    btDispatcher& dispatcher() { return dispatcher_; }
+
+private:
+    btDefaultCollisionConfiguration configuration_;
+    btSphereBoxCollisionAlgorithm::CreateFunc sphereBox_;
+    btSphereBoxCollisionAlgorithm::CreateFunc boxSphere_;
+    btCollisionDispatcher dispatcher_{&configuration_};
+    btDbvtBroadphase broadphase_;
+    btCollisionWorld world_{&dispatcher_, &broadphase_, &configuration_};
+    ShapeMaker shapes_;
+    std::vector<ColliderState*> colliders_;
+    std::vector<btPersistentManifold*> contacts_;
+    uint64_t lastId_ = 0;
+    bool bodiesChanged_ = false;
+};
+
+}  // namespace engine

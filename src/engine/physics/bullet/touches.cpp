@@ -1,0 +1,91 @@
+#include "engine/physics/bullet/touches.h"
+
+#include "engine/physics/bullet/body_state.h"
+#include "engine/physics/bullet/collider_state.h"
+#include "engine/physics/bullet/convert.h"
+#include "engine/world/world.h"
+
+namespace engine {
+namespace {
+
+/// Solids this close touch, in metres.
+constexpr float kSkin = 0.01f;
+/// Solids may part for this many ticks without their contact ending: a wheel skips over a seam.
+constexpr int kGraceTicks = 3;
+
+btVector3 velocityAt(const ColliderState& collider, const btVector3& point) {
+    if (!collider.body) return {0, 0, 0};
+    const btRigidBody& body = collider.body->body;
+    return body.getVelocityInLocalPoint(point - body.getCenterOfMassPosition());
+}
+
+Object& bodyObjectOf(const Collider& collider) {
+    const RigidBody* body = collider.body();
+    return body ? body->object() : collider.object();
+}
+
+bool isRunning(const Ref<Collider>& collider) {
+    return collider && collider->running();
+}
+
+}  // namespace
+
+void Touches::note(const btPersistentManifold& manifold) {
+    const ColliderState& a = ColliderState::of(*manifold.getBody0());
+    const ColliderState& b = ColliderState::of(*manifold.getBody1());
+    const btManifoldPoint* deepest = &manifold.getContactPoint(0);
+    for (int i = 1; i < manifold.getNumContacts(); ++i) {
+        const btManifoldPoint& point = manifold.getContactPoint(i);
+        if (point.getDistance() < deepest->getDistance()) deepest = &point;
+    }
+    const btVector3& point = deepest->m_positionWorldOnB;
+    const float closing =
+        deepest->m_normalWorldOnB.dot(velocityAt(b, point) - velocityAt(a, point));
+    const bool trigger = a.owner.trigger || b.owner.trigger;
+    // A fast body is stopped by a contact that is not yet closed, and may bounce off at once.
+    const bool arriving = closing * kTickSeconds > deepest->getDistance();
+    if (trigger ? deepest->getDistance() > 0 : deepest->getDistance() > kSkin && !arriving) return;
+
+    const auto [entry, isNew] = touches_.try_emplace(std::minmax(a.id, b.id));
+    Touch& touch = entry->second;
+    if (!isNew && touch.ticksApart == 0) return;  // the first sub-step of a tick has the impact
+    touch = {.a = a.owner, .b = b.owner, .trigger = trigger, .entered = touch.entered};
+    if (trigger) return;
+    touch.point = fromBullet(point);
+    touch.normal = fromBullet(deepest->m_normalWorldOnB);
+    touch.impactSpeed = std::max(closing, 0.0f);
+}
+
+void Touches::report() {
+    for (auto entry = touches_.begin(); entry != touches_.end();) {
+        Touch& touch = entry->second;
+        // A collider that is switched off or gone ends its contacts without a word.
+        bool over = !isRunning(touch.a) || !isRunning(touch.b);
+        if (!over && touch.ticksApart > (touch.trigger ? 0 : kGraceTicks)) {
+            over = true;
+            tell({touch.a, touch.b},
+                 touch.trigger ? &Component::onTriggerExit : &Component::onCollisionExit);
+        } else if (!over && std::exchange(touch.entered, true)) {
+            tell(touch, touch.trigger ? &Component::onTriggerStay : &Component::onCollisionStay);
+        } else if (!over) {
+            tell(touch, touch.trigger ? &Component::onTriggerEnter : &Component::onCollisionEnter);
+        }
+        ++touch.ticksApart;
+        entry = over ? touches_.erase(entry) : std::next(entry);
+    }
+}
+
+void Touches::tell(const Touch& touch, Step step) {
+    const auto tellSide = [&](const Collider& own, const Collider& other, const Vec3& normal) {
+        const Contact contact{other.object(), bodyObjectOf(other), touch.point, normal,
+                              touch.impactSpeed};
+        const auto run = [&](Component& component) { (component.*step)(contact); };
+        Object& bodyObject = bodyObjectOf(own);
+        world().notify(own.object(), run);
+        if (&bodyObject != &own.object()) world().notify(bodyObject, run);
+    };
+    tellSide(*touch.a, *touch.b, touch.normal);
+    tellSide(*touch.b, *touch.a, -touch.normal);
+}
+
+}  // namespace engine
