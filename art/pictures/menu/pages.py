@@ -1,0 +1,82 @@
+"""The main page, the level page, the daily popup, and what all pages of the menu share."""
+from kit import ui
+from kit.icons import icon
+from kit.logo import logo
+from kit.picture import CYAN, GOLD, INK, MIST, NAVY, ORANGE, WHITE, Picture, circle, slanted
+
+TITLES = {"levels": ("Select Level", "flag"), "coins": ("Coin Store", "cart"),
+          "controls": ("Controls", "more_games"), "user_levels": ("User Levels", "globe"),
+          "created": ("My Levels", "wrench"), "download": ("Download", "download"),
+          "create": ("New Level", "ramp")}
+
+
+def main_button(label, symbol, height=76, y=None):
+    """Lettered from the left, so that a column of them lines up."""
+    y = y or height / 2 - 1.5
+    art = ui.button(width=380, height=height).centre(icon(symbol, 38, CYAN), 56, height / 2 - 1.5)
+    return art.text(label.upper(), 92, y, 27, anchor="start", spacing=0.6, fit=262)
+
+
+def shade():
+    """Dims the garage behind a page; its top fades out above the screen, to slide in softly."""
+    art = Picture(4, 132)
+    return art.rect(0, 0, 4, 132, art.gradient((INK, 0, 0), (INK, 0.72, 0.07), (INK, 0.8, 1)))
+
+
+def level_frame():
+    """Lies over a thumbnail; the game writes the level's name along its foot."""
+    art = Picture(392, 224)
+    art.rect(4, 140, 384, 80, art.gradient((INK, 0), (INK, 0.92)))
+    art.rect(3, 3, 386, 218, "none", 6, stroke=art.gradient("#C9D8F5", "#5A6F9C"), stroke_width=4)
+    art.path(slanted(18, 172, 14, 34, radius=1), ORANGE)
+    return art.centre(ui.round_button("play", "orange", 60), 352, 184)
+
+
+def coin_button():
+    art = Picture(366, 71).put(ui.coin_plate(290, 58), 14, 11)
+    return art.put(ui.icon_button("plus", "gold", 76, 62), 286, 9)
+
+
+def daily_card():
+    art = Picture(560, 150)
+    art.rect(0, 0, 170, 150, art.gradient((GOLD, 0.45), (GOLD, 0), direction="out"))
+    art.centre(icon("trophy", 96, GOLD), 85)
+    art.text("A NEW TRACK EVERY DAY", 176, 42, 27, GOLD, anchor="start", fit=370)
+    return art.lines("Built by riders like you.\nReach the finish to win today's prize.", 176, 96,
+                     24, anchor="start", fit=376)
+
+
+def finale():
+    art = Picture(380, 220)
+    art.rect(90, -20, 200, 170, art.gradient((GOLD, 0.4), (GOLD, 0), direction="out"))
+    art.centre(icon("trophy", 100, GOLD), y=66).text("GRAND FINALE", 190, 148, 40, GOLD)
+    return art.text("One last ride for the title", 190, 190, 26, MIST, "body")
+
+
+for name, (words, symbol) in TITLES.items():
+    ui.title(words, 440, 76, symbol).save(f"menu/title_{name}")
+ui.icon_button("back").save("menu/back")
+ui.icon_button("left", height=88, width=96).save("menu/previous")
+ui.icon_button("right", height=88, width=96).save("menu/next")
+shade().save("menu/shade", sharpness=1)
+ui.shade("#000000").save("menu/black", sharpness=1)
+coin_button().save("menu/coin_button")
+
+logo(430).save("menu/logo")
+ui.button("Play", "play", "orange", 384, 100).save("menu/play")
+main_button("Daily Challenge", "calendar", 88, y=32).save("menu/daily")
+main_button("User Levels", "globe").save("menu/user_levels")
+main_button("Settings", "gear").save("menu/settings")
+ui.button("My Levels", "wrench", "orange", 270).save("menu/open_created")
+ui.button("Download", "download", "navy", 270).save("menu/open_download")
+
+level_frame().save("menu/level_frame")
+finale().save("menu/finale")
+Picture(32, 32).path(circle(16, 16, 15), WHITE).save("menu/dot")
+Picture(384, 216).rect(0, 0, 384, 216, NAVY).centre(icon("lock", 84, MIST), y=92).save("menu/locked")
+
+ui.panel(704, 432, accent=None, opacity=1).save("menu/daily_panel", sharpness=1)
+ui.title("Daily Challenge", 540, 80, "calendar", GOLD).save("menu/title_daily")
+daily_card().save("menu/daily_card")
+ui.round_button("cross", size=72).save("menu/close")
+ui.button("Play", "play", "orange", 280, 84).save("menu/daily_play")
