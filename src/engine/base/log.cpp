@@ -8,7 +8,7 @@ namespace {
 
 spdlog::logger& logger() {
     static spdlog::logger instance = [] {
-        spdlog::logger made("engine", std::make_shared<spdlog::sinks::stderr_color_sink_st>());
+        spdlog::logger made("engine", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
         made.set_pattern("%^%l%$: %v");
         return made;
     }();

@@ -1,0 +1,92 @@
+#include "database/database.h"
+
+#include <sqlite3.h>
+
+namespace database {
+namespace {
+
+constexpr int kBusyWaitMilliseconds = 5000;
+
+void check(int result, sqlite3* connection) {
+    if (result != SQLITE_OK) throw Error(connection);
+}
+
+}  // namespace
+
+Error::Error(sqlite3* connection)
+    : std::runtime_error(sqlite3_errmsg(connection)), code_(sqlite3_errcode(connection)) {}
+
+bool Error::isDiskTrouble() const {
+    return code_ == SQLITE_FULL || code_ == SQLITE_IOERR || code_ == SQLITE_BUSY;
+}
+
+bool Rows::next() {
+    const int result = sqlite3_step(statement_.get());
+    if (result == SQLITE_ROW) return true;
+    if (result == SQLITE_DONE) return false;
+    throw Error(sqlite3_db_handle(statement_.get()));
+}
+
+bool Rows::isInteger(int column) const {
+    return sqlite3_column_type(statement_.get(), column) == SQLITE_INTEGER;
+}
+
+int64_t Rows::integer(int column) const {
+    return sqlite3_column_int64(statement_.get(), column);
+}
+
+std::string_view Rows::text(int column) const {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_.get(), column));
+    return {bytes, size_t(sqlite3_column_bytes(statement_.get(), column))};
+}
+
+void Rows::Reset::operator()(sqlite3_stmt* statement) const {
+    sqlite3_reset(statement);
+}
+
+Connection::Connection(const std::string& file) {
+    constexpr int kFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open_v2(file.c_str(), &connection, kFlags, nullptr);
+    connection_.reset(connection);  // there is one to close even after a failure
+    check(result, connection);
+    sqlite3_busy_timeout(connection, kBusyWaitMilliseconds);
+}
+
+void Connection::execute(const char* sql) {
+    check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr), connection_.get());
+}
+
+void Connection::rollBack() {
+    // Fails harmlessly after the errors that end a transaction by themselves.
+    sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Connection::Close::operator()(sqlite3* connection) const {
+    sqlite3_close_v2(connection);
+}
+
+Statement::Statement(Connection& connection, const char* sql) {
+    sqlite3* owner = connection.connection_.get();
+    sqlite3_stmt* statement = nullptr;
+    check(sqlite3_prepare_v2(owner, sql, -1, &statement, nullptr), owner);
+    statement_.reset(statement);
+}
+
+void Statement::bind(int parameter, int64_t value) {
+    check(sqlite3_bind_int64(statement_.get(), parameter, value),
+          sqlite3_db_handle(statement_.get()));
+}
+
+void Statement::bind(int parameter, std::string_view value) {
+    const char* bytes = value.empty() ? "" : value.data();  // a null pointer would bind NULL
+    check(sqlite3_bind_text64(statement_.get(), parameter, bytes, value.size(), SQLITE_TRANSIENT,
+                              SQLITE_UTF8),
+          sqlite3_db_handle(statement_.get()));
+}
+
+void Statement::Finalize::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+}  // namespace database

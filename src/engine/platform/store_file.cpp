@@ -1,0 +1,122 @@
+#include "engine/platform/store_file.h"
+
+#include <utility>
+
+#include "engine/base/errors.h"
+#include "engine/base/log.h"
+
+namespace engine {
+namespace {
+
+constexpr std::chrono::seconds kRetryInterval{2};
+
+}  // namespace
+
+StoreFile::StoreFile(const std::filesystem::path& folder, Values& values)
+    : lock_(folder), file_(folder / "progress.db") {
+    try {
+        values = read();
+    } catch (const database::Error& error) {
+        if (error.isDiskTrouble()) {
+            throw FatalError(fmt::format("Cannot read {}: {}.", file_, error.what()));
+        }
+        moveAside(error.what());
+    }
+    writer_ = std::thread([this] { keepWriting(); });
+}
+
+StoreFile::~StoreFile() {
+    if (!flush()) logError("The latest progress could not be saved to {}.", file_);
+    {
+        const std::lock_guard lock(mutex_);
+        closing_ = true;
+    }
+    changed_.notify_all();
+    writer_.join();
+}
+
+void StoreFile::queue(Values changes) {
+    {
+        const std::lock_guard lock(mutex_);
+        changes.merge(queued_);  // of two values for a key, merge keeps its own
+        queued_ = std::move(changes);
+    }
+    changed_.notify_all();
+}
+
+bool StoreFile::flush() {
+    std::unique_lock lock(mutex_);
+    ++flushesAsked_;
+    changed_.notify_all();
+    changed_.wait(lock, [this] { return flushesDone_ == flushesAsked_; });
+    return queued_.empty();
+}
+
+// Makes nothing, so that the game also starts on a full disk.
+StoreFile::Values StoreFile::read() {
+    Values values;
+    if (std::error_code ignored; !std::filesystem::exists(file_, ignored)) return values;
+    database::Connection connection(file_);
+    if (!database::Statement(connection, "SELECT 1 FROM sqlite_schema").query().next()) {
+        return values;
+    }
+    database::Statement select(connection, "SELECT key, value FROM progress");
+    for (database::Rows rows = select.query(); rows.next();) {
+        values.emplace(rows.text(0), rows.isInteger(1) ? StoredValue(int(rows.integer(1)))
+                                                       : StoredValue(std::string(rows.text(1))));
+    }
+    return values;
+}
+
+void StoreFile::moveAside(std::string_view problem) {
+    std::string aside;
+    for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number) {
+        aside = fmt::format("{}.unreadable-{}", file_, number);
+    }
+    std::error_code error;
+    std::filesystem::rename(file_, aside, error);
+    if (error) throw FatalError(fmt::format("Cannot read or move {}: {}.", file_, problem));
+    std::filesystem::rename(file_ + "-journal", aside + "-journal", error);  // seldom there
+    logWarning("The saved progress is unreadable ({}). It is kept as {}; the game starts afresh.",
+               problem, aside);
+}
+
+void StoreFile::keepWriting() {
+    const auto isUrgent = [this] { return closing_ || flushesDone_ != flushesAsked_; };
+    std::unique_lock lock(mutex_);
+    while (true) {
+        if (failing_) changed_.wait_for(lock, kRetryInterval, isUrgent);
+        changed_.wait(lock, [&] { return isUrgent() || !queued_.empty(); });
+        if (closing_) return;
+
+        const int flushes = flushesAsked_;
+        Values changes = std::exchange(queued_, {});
+        lock.unlock();
+        failing_ = !changes.empty() && !write(changes);
+        lock.lock();
+        if (failing_) queued_.merge(changes);
+        flushesDone_ = flushes;
+        changed_.notify_all();
+    }
+}
+
+bool StoreFile::write(const Values& changes) {
+    try {
+        if (!connection_) connection_.emplace(file_);
+        connection_->transaction([&] {
+            connection_->execute(
+                "CREATE TABLE IF NOT EXISTS progress (key TEXT PRIMARY KEY, value)");
+            database::Statement replace(*connection_, "REPLACE INTO progress VALUES (?, ?)");
+            for (const auto& change : changes) {
+                std::visit([&](const auto& value) { replace.run(change.first, value); },
+                           change.second);
+            }
+        });
+        return true;
+    } catch (const database::Error& error) {
+        if (!failing_) logWarning("Cannot save to {}: {}. Will keep trying.", file_, error.what());
+        return false;
+    }
+}
+
+}  // namespace engine

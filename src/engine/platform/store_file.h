@@ -1,0 +1,47 @@
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "database/database.h"
+#include "engine/platform/folder_lock.h"
+#include "engine/platform/store.h"
+
+namespace engine {
+
+/// The disk side of the Store: an SQLite file, and the thread that writes to it.
+class StoreFile {
+public:
+    using Values = TextMap<StoredValue>;
+
+    /// Fills `values` with what was saved.
+    StoreFile(const std::filesystem::path& folder, Values& values);
+    ~StoreFile();
+
+    /// Changes that wait are written together with later ones, and never split.
+    void queue(Values changes);
+    /// Waits for one attempt at everything queued. False when it failed.
+    bool flush();
+
+private:
+    Values read();
+    void moveAside(std::string_view problem);
+    void keepWriting();
+    bool write(const Values& changes);
+
+    FolderLock lock_;
+    std::string file_;
+    std::optional<database::Connection> connection_;  // the writer's, once it runs
+    bool failing_ = false;                            // likewise
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    Values queued_;
+    int flushesAsked_ = 0;
+    int flushesDone_ = 0;
+    bool closing_ = false;
+    std::thread writer_;
+};
+
+}  // namespace engine
