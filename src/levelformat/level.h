@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A user level and its text, which is what devices keep and the server hands out:
+//
+//     <levels skyno='2_1'><el name='Ramp' xx='12.5' yy='-3.25' rotz='90' /></levels>
+namespace levelformat {
+
+inline constexpr int kThemeCount = 5;
+inline constexpr int kLengthCount = 3;
+/// No number in a level text is further from zero.
+inline constexpr float kLargestNumber = 100'000;
+
+struct Piece {
+    std::string name;  // one of kPieceNames
+    float x = 0;
+    float y = 0;
+    float angle = 0;  // degrees about z
+
+    bool operator==(const Piece&) const = default;
+};
+
+struct Level {
+    int theme = 0;   // from 0
+    int length = 1;  // from 1
+    std::vector<Piece> pieces;
+
+    bool operator==(const Level&) const = default;
+};
+
+/// One line. Numbers keep seven significant digits, and angles are brought into [0, 360).
+std::string writeLevel(const Level& level);
+
+/// Checks the whole text, which may come from anyone: a level that it gives can be built. When it
+/// gives none, `problem` receives a one-line reason that quotes nothing of the text.
+std::optional<Level> readLevel(std::string_view text, std::string* problem = nullptr);
+
+}  // namespace levelformat

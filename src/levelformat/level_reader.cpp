@@ -1,0 +1,100 @@
+#include <cmath>
+#include <set>
+#include <stdexcept>
+
+#include <fmt/core.h>
+#include <pugixml.hpp>
+
+#include "engine/base/text.h"
+#include "levelformat/level.h"
+#include "levelformat/piece_names.h"
+
+namespace levelformat {
+namespace {
+
+struct Problem : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+constexpr const char* kNotWellFormed = "the text is not well-formed XML";
+
+/// Collects the elements that matter, however deep they lie, without recursion.
+struct Elements : pugi::xml_tree_walker {
+    pugi::xml_node header;
+    std::vector<pugi::xml_node> pieces;
+
+    bool for_each(pugi::xml_node& node) override {
+        std::set<std::string_view> attributes;
+        for (const pugi::xml_attribute attribute : node.attributes()) {
+            if (!attributes.insert(attribute.name()).second) throw Problem(kNotWellFormed);
+        }
+        const std::string_view name = node.name();
+        if (name == "el") pieces.push_back(node);
+        if (name == "levels" && !header) header = node;
+        return true;
+    }
+};
+
+/// The parser forgives a zero byte, a second root and text beside the root, so those are checked
+/// here. A document type is refused because it could declare entities.
+void parse(std::string_view text, pugi::xml_document& document) {
+    constexpr unsigned kOptions = pugi::parse_default | pugi::parse_fragment | pugi::parse_doctype;
+    if (!document.load_buffer(text.data(), text.size(), kOptions, pugi::encoding_utf8)) {
+        throw Problem(kNotWellFormed);
+    }
+    const pugi::xml_node root = document.first_child();
+    if (root.type() == pugi::node_doctype) throw Problem("a level has no document type");
+    if (root.type() != pugi::node_element || root.next_sibling() ||
+        text.find('\0') != std::string_view::npos) {
+        throw Problem(kNotWellFormed);
+    }
+}
+
+Level readHeader(pugi::xml_node header) {
+    const std::vector<std::string> parts = engine::split(header.attribute("skyno").value(), '_');
+    const std::optional<int> theme = engine::parseInt(parts.front());
+    const std::optional<int> length = engine::parseInt(parts.back());
+    if (parts.size() != 2 || !theme || !length) {
+        throw Problem("there is no levels element whose skyno is two integers joined by _");
+    }
+    if (*theme < 0 || *theme >= kThemeCount) throw Problem("there is no such theme");
+    if (*length < 1 || *length > kLengthCount) throw Problem("there is no such length");
+    return {*theme, *length};
+}
+
+/// `number` counts pieces from 1, for messages.
+Piece readPiece(pugi::xml_node element, size_t number) {
+    const auto real = [&](const char* attribute) {
+        const std::optional<float> value = engine::parseFloat(element.attribute(attribute).value());
+        if (value && std::abs(*value) <= kLargestNumber) return *value;
+        throw Problem(fmt::format("piece {} needs {} as a number within {}", number, attribute,
+                                  kLargestNumber));
+    };
+    const std::string name = element.attribute("name").value();
+    if (!isPieceName(name)) throw Problem(fmt::format("piece {} has no known name", number));
+    const float x = real("xx");
+    const float y = real("yy");
+    const float angle = real("rotz");
+    return {name, x, y, angle};
+}
+
+}  // namespace
+
+std::optional<Level> readLevel(std::string_view text, std::string* problem) {
+    try {
+        pugi::xml_document document;
+        parse(text, document);
+        Elements elements;
+        document.traverse(elements);
+        Level level = readHeader(elements.header);
+        for (const pugi::xml_node element : elements.pieces) {
+            level.pieces.push_back(readPiece(element, level.pieces.size() + 1));
+        }
+        return level;
+    } catch (const Problem& found) {
+        if (problem) *problem = found.what();
+        return {};
+    }
+}
+
+}  // namespace levelformat

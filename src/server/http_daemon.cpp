@@ -1,0 +1,132 @@
+#include "server/http_daemon.h"
+
+#include <cstring>
+#include <memory>
+#include <utility>
+
+#include <microhttpd.h>
+
+#include "engine/base/errors.h"
+#include "engine/base/log.h"
+#include "server/listener.h"
+
+namespace server {
+namespace {
+
+constexpr unsigned kMostConnections = 4096;
+constexpr unsigned kIdleSeconds = 30;
+/// A body that is too long is still read to its end, or the client might never see the refusal.
+/// One that announces more than this is refused at once.
+constexpr unsigned long long kLongestDrained = 8 << 20;
+
+const char* header(MHD_Connection* connection, const char* name) {
+    const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
+    return value ? value : "";
+}
+
+MHD_Result addParameter(void* request, MHD_ValueKind /*kind*/, const char* name,
+                        const char* value) {
+    static_cast<Request*>(request)->query.emplace(name, value ? value : "");
+    return MHD_YES;
+}
+
+/// A decoded zero would cut a text short and so might make it valid. It becomes another control
+/// character, which nothing accepts.
+size_t unescape(void* /*closure*/, MHD_Connection* /*connection*/, char* text) {
+    for (char* zero = text; (zero = std::strstr(zero, "%00")) != nullptr;) zero[2] = '1';
+    return MHD_http_unescape(text);
+}
+
+MHD_Result send(MHD_Connection* connection, Reply reply) {
+    MHD_Response* response = MHD_create_response_from_buffer(reply.body.size(), reply.body.data(),
+                                                             MHD_RESPMEM_MUST_COPY);
+    if (!response) return MHD_NO;
+    MHD_add_response_header(response, "Content-Type", reply.contentType);
+    MHD_add_response_header(response, "Cache-Control", reply.cacheControl);
+    MHD_add_response_header(response, "X-Content-Type-Options", "nosniff");
+    if (reply.allowedMethods) MHD_add_response_header(response, "Allow", reply.allowedMethods);
+    const MHD_Result result = MHD_queue_response(connection, unsigned(reply.status), response);
+    MHD_destroy_response(response);
+    return result;
+}
+
+Reply tooLarge() {
+    return refusal(Status::TooLarge, "the request is too large");
+}
+
+}  // namespace
+
+/// One request while it arrives. The library calls `step` once for the head, once for each piece of
+/// the body and once at its end, and then `end` whatever has happened.
+struct HttpDaemon::Exchange {
+    Request request;
+    size_t bodySize = 0;
+
+    static MHD_Result step(void* owner, MHD_Connection* connection, const char* path,
+                           const char* method, const char* /*version*/, const char* piece,
+                           size_t* pieceSize, void** slot) {
+        const auto& daemon = *static_cast<const HttpDaemon*>(owner);
+        auto* exchange = static_cast<Exchange*>(*slot);
+        try {
+            if (!exchange) return begin(connection, path, method, slot);
+            if (*pieceSize > 0) {
+                exchange->receive({piece, std::exchange(*pieceSize, 0)}, daemon.largestBody_);
+                return MHD_YES;
+            }
+            if (exchange->bodySize > daemon.largestBody_) return send(connection, tooLarge());
+            return send(connection, daemon.handler_(exchange->request));
+        } catch (const std::exception& error) {
+            engine::logError("The level server could not answer a request: {}", error.what());
+            return send(connection, refusal(Status::Unavailable, "please try again later"));
+        }
+    }
+
+    static MHD_Result begin(MHD_Connection* connection, const char* path, const char* method,
+                            void** slot) {
+        if (std::strtoull(header(connection, "Content-Length"), nullptr, 10) > kLongestDrained) {
+            return send(connection, tooLarge());
+        }
+        auto exchange = std::make_unique<Exchange>();
+        Request& request = exchange->request;
+        request.method = method;
+        request.path = path;
+        request.contentType = header(connection, "Content-Type");
+        MHD_get_connection_values(connection, MHD_GET_ARGUMENT_KIND, addParameter, &request);
+        *slot = exchange.release();
+        return MHD_YES;
+    }
+
+    void receive(std::string_view piece, size_t largestBody) {
+        bodySize += piece.size();
+        if (bodySize <= largestBody) request.body += piece;
+    }
+
+    static void end(void* /*closure*/, MHD_Connection* /*connection*/, void** slot,
+                    MHD_RequestTerminationCode /*why*/) {
+        delete static_cast<Exchange*>(std::exchange(*slot, nullptr));
+    }
+};
+
+HttpDaemon::HttpDaemon(const std::string& listen, int threads, size_t largestBody, Handler handler)
+    : largestBody_(largestBody), handler_(std::move(handler)) {
+    const Listener listener = listenOn(listen);
+    address_ = listener.address;
+    // clang-format off
+    daemon_ = MHD_start_daemon(MHD_USE_AUTO_INTERNAL_THREAD | MHD_USE_ITC, 0, nullptr, nullptr,
+                               &Exchange::step, this,
+                               MHD_OPTION_LISTEN_SOCKET, listener.socket,
+                               MHD_OPTION_THREAD_POOL_SIZE, threads > 1 ? unsigned(threads) : 0U,
+                               MHD_OPTION_CONNECTION_LIMIT, kMostConnections,
+                               MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds,
+                               MHD_OPTION_UNESCAPE_CALLBACK, &unescape, nullptr,
+                               MHD_OPTION_NOTIFY_COMPLETED, &Exchange::end, nullptr,
+                               MHD_OPTION_END);
+    // clang-format on
+    if (!daemon_) throw engine::FatalError("Cannot start the level server's threads.");
+}
+
+HttpDaemon::~HttpDaemon() {
+    MHD_stop_daemon(daemon_);
+}
+
+}  // namespace server

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+
+#include "server/message.h"
+
+struct MHD_Daemon;
+
+namespace server {
+
+/// Turns connections into whole requests, with libmicrohttpd. Its threads wait on all connections
+/// at once, so a slow client holds up nobody.
+class HttpDaemon {
+public:
+    /// Called on several threads at once. An exception becomes status 503.
+    using Handler = std::function<Reply(const Request&)>;
+
+    /// A request with a longer body than `largestBody` is refused without being kept.
+    HttpDaemon(const std::string& listen, int threads, size_t largestBody, Handler handler);
+    ~HttpDaemon();
+    HttpDaemon(const HttpDaemon&) = delete;
+    HttpDaemon& operator=(const HttpDaemon&) = delete;
+
+    const std::string& address() const { return address_; }
+
+private:
+    struct Exchange;
+
+    size_t largestBody_;
+    Handler handler_;
+    std::string address_;
+    MHD_Daemon* daemon_ = nullptr;
+};
+
+}  // namespace server

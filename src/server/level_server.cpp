@@ -1,0 +1,42 @@
+#include "server/level_server.h"
+
+#include <ctime>
+
+#include <fmt/core.h>
+
+#include "engine/base/errors.h"
+#include "server/http_daemon.h"
+#include "server/protocol.h"
+
+namespace server {
+
+int64_t systemTime() {
+    return std::time(nullptr);
+}
+
+struct LevelServer::Parts {
+    explicit Parts(const ServerOptions& options)
+        : protocol(options),
+          daemon(options.listen, options.threads, Protocol::kLargestBody,
+                 [this](const Request& request) { return protocol.answer(request); }) {}
+
+    Protocol protocol;
+    HttpDaemon daemon;  // last, so that its threads end first
+};
+
+LevelServer::LevelServer(const ServerOptions& options) {
+    try {
+        parts_ = std::make_unique<Parts>(options);
+    } catch (const database::Error& error) {
+        throw engine::FatalError(
+            fmt::format("Cannot open the levels in {}: {}.", options.dataFolder, error.what()));
+    }
+}
+
+LevelServer::~LevelServer() = default;
+
+const std::string& LevelServer::address() const {
+    return parts_->daemon.address();
+}
+
+}  // namespace server
