@@ -30,6 +30,8 @@ public:
     bool isNamed(std::string_view name) const;
     int width() const { return image_.width; }
     int height() const { return image_.height; }
+    /// True for a JPEG file. Others may be opaque too, but that is not known before decoding.
+    bool isOpaque() const { return file_.ends_with(".jpg"); }
 
     /// Decodes the file anew at each call; safe on any thread.
     Image pixels() const;

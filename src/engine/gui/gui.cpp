@@ -1,0 +1,175 @@
+#include "engine/gui/gui.h"
+
+#include <glm/ext/matrix_transform.hpp>
+
+#include "engine/base/utf8.h"
+#include "engine/input/input.h"
+#include "engine/world/time.h"
+
+namespace engine {
+namespace {
+
+// Both are multiplied by layoutScale().
+constexpr float kDragThreshold = 12;
+constexpr float kWheelStep = 80;
+
+constexpr float kHeldBrightness = 0.75f;
+
+Vec2 pointer() {
+    return flipY(input().pointer());
+}
+
+std::string edited(std::string_view text, std::string_view typed, int maxLength) {
+    std::u32string codes = decodeUtf8(text);
+    for (const char32_t code : decodeUtf8(typed)) {
+        if (code == '\b' && !codes.empty()) codes.pop_back();
+        if (code >= ' ' && std::ssize(codes) < maxLength) codes += code;
+    }
+    return encodeUtf8(codes);
+}
+
+Rect fittedIn(const Rect& room, const Texture& texture) {
+    Vec2 size(texture.width(), texture.height());
+    size *= std::min(room.width / size.x, room.height / size.y);
+    const Vec2 corner = room.center() - size / 2.0f;
+    return {corner.x, corner.y, size.x, size.y};
+}
+
+}  // namespace
+
+void Gui::box(const Rect& area, std::string_view text, const GuiStyle& style) {
+    const Rect placed = style.placed(area);
+    style.drawFrame(canvas(), placed, false, color);
+    style.drawText(canvas(), placed, text, color);
+}
+
+void Gui::drawTexture(const Rect& area, const TexturePtr& texture) {
+    canvas().picture(texture, area, color);
+}
+
+bool Gui::button(const Rect& area, std::string_view text, const GuiStyle& style) {
+    const Rect placed = style.placed(area);
+    Color tint;
+    const bool acts = buttonFrame(placed, style, tint);
+    style.drawText(canvas(), placed, text, tint);
+    return acts;
+}
+
+bool Gui::button(const Rect& area, const TexturePtr& picture, const GuiStyle& style) {
+    const Rect placed = style.placed(area);
+    Color tint;
+    const bool acts = buttonFrame(placed, style, tint);
+    if (picture) canvas().picture(picture, fittedIn(style.inner(placed), *picture), tint);
+    return acts;
+}
+
+bool Gui::buttonFrame(const Rect& area, const GuiStyle& style, Color& tint) {
+    const bool under = hits(area, press_.start) && hits(area, pointer());
+    if (under && input().pointerPressed()) press_.onButton = true;
+    const bool held = under && press_.onButton;
+    const bool acts = held && input().pointerReleased();
+    if (acts) press_.onButton = false;
+
+    const float shade = held && !style.activeBackground ? kHeldBrightness : 1;
+    tint = {color.r * shade, color.g * shade, color.b * shade, color.a};
+    style.drawFrame(canvas(), area, held, tint);
+    return acts;
+}
+
+void Gui::textField(const Rect& area, std::string& text, int maxLength, const GuiStyle& style) {
+    const Rect placed = style.placed(area);
+    if (!canvas().shows(placed)) return;
+    if (!focus_ || (input().pointerPressed() && hits(placed, pointer()))) focus_ = &text;
+    const bool focused = focus_ == &text;
+    focusShown_ |= focused;
+    if (focused && !input().typed().empty()) text = edited(text, input().typed(), maxLength);
+
+    style.drawFrame(canvas(), placed, focused, color);
+    if (text.empty()) {
+        style.drawText(canvas(), placed, style.placeholder, color.withAlpha(color.a * 0.35f));
+    }
+    style.drawText(canvas(), placed, text, color);
+
+    const bool caretLit = gameClock().ticks() % kTicksPerSecond < kTicksPerSecond * 2 / 3;
+    if (!focused || !caretLit) return;
+    const Rect line =
+        style.measure(text.empty() ? style.placeholder : text, style.textPoint(placed));
+    const float width = std::max(1.0f, std::round(2 * layoutScale()));
+    const float x = text.empty() ? line.x - 2 * width : line.x + line.width + width / 2;
+    canvas().fill({x, line.y + line.height * 0.1f, width, line.height * 0.8f},
+                  style.textColor.withAlpha(color.a));
+}
+
+Vec2 Gui::beginScrollView(const Rect& view, Vec2 offset, const Rect& content) {
+    endScrollView();
+    const Vec2 range =
+        glm::max(Vec2(content.width - view.width, content.height - view.height), 0.0f);
+    const Vec2 movable = glm::sign(range);
+    if (input().pointerHeld() && hits(view, press_.start)) {
+        const float travel = glm::length((pointer() - press_.start) * movable);
+        if (travel > kDragThreshold * layoutScale()) press_.dragging = true;
+        if (press_.dragging) {
+            press_.onButton = false;
+            offset -= pointer() - press_.previous;
+        }
+    }
+    if (hits(view, pointer())) offset -= input().wheel() * kWheelStep * layoutScale();
+    offset = glm::clamp(offset, Vec2(0), range);
+
+    recorded_.clip = canvas().onScreen(view);
+    scroll_ = Vec2(view.x - content.x, view.y - content.y) - offset;
+    return offset;
+}
+
+void Gui::endScrollView() {
+    recorded_.clip.reset();
+    scroll_ = {};
+}
+
+void Gui::beginPass() {
+    recorded_.clear();
+    focusShown_ = false;
+    if (input().pointerPressed()) press_ = {.start = pointer(), .previous = pointer()};
+    const auto& touches = input().touches();
+    if (touches.empty() || touches[0].fingerId != 0 || touches[0].phase == TouchPhase::Cancelled) {
+        press_.onButton = false;
+    }
+}
+
+void Gui::endPass() {
+    endScrollView();
+    skin = nullptr;
+    color = kWhite;
+    matrix = Mat4(1);
+    press_.previous = pointer();
+    if (!focusShown_) focus_ = nullptr;
+}
+
+const Canvas& Gui::paint() {
+    const auto depth = [](const ScreenElement* element) {
+        return std::pair(element->object().position().z, element->isText());
+    };
+    std::vector<const ScreenElement*> shown;
+    std::ranges::copy_if(elements_, std::back_inserter(shown), &Component::running);
+    std::ranges::stable_sort(shown, {}, depth);
+    const auto front = std::ranges::upper_bound(shown, std::pair(kInterfaceDepth, true), {}, depth);
+
+    painted_.clear();
+    const auto draw = [this](const ScreenElement* element) { element->draw(painted_); };
+    std::for_each(shown.begin(), front, draw);
+    painted_.append(recorded_);
+    std::for_each(front, shown.end(), draw);
+    return painted_;
+}
+
+Canvas& Gui::canvas() {
+    recorded_.matrix = glm::translate(matrix, Vec3(scroll_, 0));
+    return recorded_;
+}
+
+bool Gui::hits(const Rect& area, const Vec2& point) {
+    if (recorded_.clip && !recorded_.clip->contains(point)) return false;
+    return area.contains(transformPoint(glm::inverse(canvas().matrix), Vec3(point, 0)));
+}
+
+}  // namespace engine
