@@ -34,13 +34,16 @@ bool hides(const BallContact& deeper, const BallContact& other) {
 void dropInnerEdges(const std::vector<btPersistentManifold*>& manifolds) {
     std::vector<BallContact> contacts;
     for (btPersistentManifold* manifold : manifolds) {
+        if (!isBall(*manifold->getBody0()) && !isBall(*manifold->getBody1())) continue;
+        // Bullet merges points that are closer than this, and would let an edge replace a face.
+        manifold->setContactBreakingThreshold(kFlush);
         for (int i = 0; i < manifold->getNumContacts(); ++i) {
             btManifoldPoint& point = manifold->getContactPoint(i);
             const btVector3& normal = point.m_normalWorldOnB;
             if (isBall(*manifold->getBody0())) {
                 contacts.push_back(
                     {manifold->getBody0(), &point, point.m_positionWorldOnB, normal});
-            } else if (isBall(*manifold->getBody1())) {
+            } else {
                 contacts.push_back(
                     {manifold->getBody1(), &point, point.m_positionWorldOnA, -normal});
             }

@@ -1,0 +1,215 @@
+#include "engine/physics/physics.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
+#include "engine/render/mesh.h"
+#include "engine/world/layers.h"
+#include "engine/world/world.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+struct Recorder : Component {
+    std::vector<std::string> events;
+    void add(const char* what, const Contact& c) { events.push_back(what + c.other.name()); }
+    void onCollisionEnter(const Contact& contact) override { add("hit ", contact); }
+    void onCollisionExit(const Contact& contact) override { add("left ", contact); }
+    void onTriggerEnter(const Contact& contact) override { add("in ", contact); }
+    void onTriggerExit(const Contact& contact) override { add("out ", contact); }
+};
+
+struct Yard {
+    Layers layerTable;
+    Physics simulation;
+    World scene;
+
+    void run(float seconds) {
+        for (int i = 0; i < int(seconds * kTicksPerSecond + 0.5f); ++i) simulation.step();
+    }
+    Object& box(const char* name, Vec3 position, Vec3 size, Object* parent = nullptr) {
+        Object& object = scene.create(name, parent);
+        object.setPosition(position);
+        object.add<BoxCollider>().size = size;
+        return object;
+    }
+    RigidBody& ball(Vec3 position, float radius = 0.4f) {
+        Object& object = scene.create("ball");
+        object.setPosition(position);
+        object.add<SphereCollider>().radius = radius;
+        return object.add<RigidBody>();
+    }
+    /// A flat strip of triangles at y = 0, from x = -10 to 190.
+    void strip() {
+        auto mesh = std::make_shared<Mesh>();
+        auto& indices = mesh->submeshes.emplace_back().indices;
+        for (uint32_t i = 0; i <= 400; ++i) {
+            for (float z : {-2.0f, 2.0f}) mesh->positions.emplace_back(i * 0.5f - 10, 0, z);
+            for (uint32_t corner : {0, 1, 2, 2, 1, 3}) {
+                if (i < 400) indices.push_back(2 * i + corner);
+            }
+        }
+        scene.create("strip").add<MeshCollider>().mesh = mesh;
+    }
+};
+
+struct PhysicsTest : testing::Test, Yard {};
+
+TEST_F(PhysicsTest, AForceActsThroughAWholeTickAndAnImpulseAtOnce) {
+    RigidBody& body = ball({});
+    body.mass = 2;
+    body.useGravity = false;
+    body.freezePosition.z = true;
+    body.maxAngularVelocity = 3;
+    body.addForce({120, 0, 50});
+    body.addForce({0, 4, 0}, ForceMode::Impulse);
+    body.addTorque({0, 0, 100}, ForceMode::Impulse);
+    run(0.1f);
+    EXPECT_LT(glm::distance(body.velocity(), Vec3(1, 2, 0)), 1e-4f);
+    EXPECT_NEAR(body.angularVelocity().z, 3, 0.02f);
+}
+
+TEST_F(PhysicsTest, AWheelRollsOverInnerEdgesAndSeamsWithoutAHopOrALostContact) {
+    strip();
+    for (int i = 0; i < 100; ++i) box("slab", {i * 2.0f, -0.5f, 10}, {2, 1, 4});
+    RigidBody* wheels[] = {&ball({0, 0.39f, 0}), &ball({0, 0.39f, 10})};
+    const Recorder& onStrip = wheels[0]->object().add<Recorder>();
+    for (RigidBody* wheel : wheels) {
+        wheel->setVelocity({18, 0, 0});
+        wheel->setAngularVelocity({0, 0, -45});
+    }
+    for (int tick = 0; tick < 400; ++tick) {
+        run(kTickSeconds);
+        for (RigidBody* wheel : wheels) ASSERT_NEAR(wheel->object().position().y, 0.4f, 0.011f);
+    }
+    EXPECT_THAT(onStrip.events, ElementsAre("hit strip"));
+}
+
+TEST_F(PhysicsTest, NothingPassesThroughThinTrackAtFortyMetresASecond) {
+    strip();
+    std::vector<RigidBody*> shots;
+    for (int i = 0; i < 12; ++i) {
+        const Vec3 start(i * 3.0f, 3 + i * 0.013f, 0);
+        shots.push_back(i % 2 ? &ball(start, 0.05f)
+                              : &box("chip", start, Vec3(0.1f)).add<RigidBody>());
+        shots.back()->setVelocity({0, -40, 0});
+    }
+    run(0.3f);
+    for (const RigidBody* shot : shots) EXPECT_GT(shot->object().position().y, 0);
+}
+
+TEST_F(PhysicsTest, ContactsReachColliderAndBodyAndFollowEachCollidersOwnLayer) {
+    Object& piece = scene.create("piece");
+    piece.add<RigidBody>().kinematic = true;
+    Object& ghost = box("ghost", {0, 2, 0}, {4, 0.2f, 4}, &piece);
+    Object& deck = box("deck", {}, {4, 0.2f, 4}, &piece);
+    ghost.setLayer(3);
+    layerTable.setMeet(0, 3, false);
+    box("gate", {0, 4, 0}, Vec3(1)).get<Collider>().trigger = true;
+    const Recorder& ofPiece = piece.add<Recorder>();
+    const Recorder& ofDeck = deck.add<Recorder>();
+    RigidBody& body = ball({0, 6, 0});
+    const Recorder& ofBall = body.object().add<Recorder>();
+
+    run(3);
+    EXPECT_TRUE(body.isSleeping());
+    body.addForce({0, 3, 0}, ForceMode::Impulse);
+    run(0.2f);
+    EXPECT_THAT(ofBall.events, ElementsAre("in gate", "out gate", "hit deck", "left deck"));
+    EXPECT_THAT(ofPiece.events, ElementsAre("hit ball", "left ball"));
+    EXPECT_EQ(ofDeck.events, ofPiece.events);
+}
+
+TEST_F(PhysicsTest, ALiftMovedThroughItsParentWakesAndCarriesItsLoad) {
+    Object& mover = scene.create("mover");
+    Object& lift = box("lift", {}, {4, 1, 4}, &mover);
+    lift.add<RigidBody>().kinematic = true;
+    RigidBody& crate = box("crate", {0, 1, 0}, Vec3(1)).add<RigidBody>();
+    run(2);
+    ASSERT_TRUE(crate.isSleeping());
+    for (int tick = 0; tick < 180; ++tick) {
+        mover.translate(Vec3(1, 1, 0) * kTickSeconds);
+        run(kTickSeconds);
+    }
+    EXPECT_LT(glm::distance(crate.object().position(), Vec3(3, 4, 0)), 0.1f);
+
+    run(3);
+    lift.setActive(false);
+    run(1);
+    EXPECT_LT(crate.object().position().y, 0);
+}
+
+TEST_F(PhysicsTest, ANestedBodyMovesOnItsOwnAndSettingAPoseTeleports) {
+    RigidBody& outer = ball({});
+    RigidBody& inner = ball({5, 0, 0});
+    inner.object().setParent(&outer.object());
+    inner.useGravity = false;
+    run(2);
+    EXPECT_LT(glm::distance(inner.object().position(), Vec3(5, 0, 0)), 1e-3f);
+
+    outer.object().setPosition({0, 100, 0});
+    outer.setVelocity({});
+    run(kTickSeconds);
+    EXPECT_NEAR(outer.object().position().y, 100, 0.01f);
+}
+
+TEST_F(PhysicsTest, JointsKeepTheirLimitsAndSpringsUntilTheyLetGo) {
+    Object& flap = box("flap", {1, 0, 0}, {2, 0.1f, 1});
+    flap.add<RigidBody>();
+    HingeJoint& hinge = flap.add<HingeJoint>();
+    hinge.anchor = {-1, 0, 0};
+    hinge.limits = Vec2(-30, 10);
+    RigidBody& weight = ball({10, 0, 0});
+    weight.object().add<ConfigurableJoint>().motion.slide[1] = {{-1, 0.01f}, false, 98.1f, 10};
+    run(3);
+    EXPECT_NEAR(flap.angles().z, 330, 1);
+    EXPECT_NEAR(weight.object().position().y, -0.1f, 0.01f);
+
+    hinge.setEnabled(false);
+    run(1);
+    EXPECT_LT(flap.position().y, -4);
+}
+
+TEST_F(PhysicsTest, RaysSeeObjectsWhereTheyStandNow) {
+    Object& piece = scene.create("piece");
+    piece.add<RigidBody>().kinematic = true;
+    Object& deck = box("deck", {}, Vec3(2), &piece);
+    box("zone", {20, 3, 0}, Vec3(1)).get<Collider>().trigger = true;
+    ball({20, 6.1f, 0});  // the ray starts inside this one
+    const Ray down{{20, 6, 0}, -kUp};
+    EXPECT_FALSE(simulation.raycast(down));
+
+    piece.setPosition({20, 0, 0});
+    const auto hit = simulation.raycast(down);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object, &deck);
+    EXPECT_EQ(hit->bodyObject, &piece);
+    EXPECT_NEAR(hit->distance, 5, 0.02f);
+    EXPECT_GT(hit->normal.y, 0.99f);
+    EXPECT_FALSE(simulation.raycast(down, 4.9f));
+    EXPECT_EQ(simulation.raycast(down, kEndless, Triggers::Hit)->object->name(), "zone");
+}
+
+TEST(PhysicsRepeatTest, TheSameInputsGiveTheSamePosesBitForBit) {
+    const auto tumble = [] {
+        Yard yard;
+        yard.strip();
+        std::vector<Object*> crates;
+        for (int i = 0; i < 20; ++i) {
+            crates.push_back(&yard.box("crate", {i % 3 * 0.4f, 1 + i * 0.6f, 0}, Vec3(0.5f)));
+            crates.back()->add<RigidBody>();
+        }
+        yard.run(3);
+        std::vector<Mat4> poses;
+        for (const Object* crate : crates) poses.push_back(crate->matrix());
+        return poses;
+    };
+    const std::vector<Mat4> first = tumble();
+    EXPECT_TRUE(tumble() == first);
+}
+
+}  // namespace
+}  // namespace engine
