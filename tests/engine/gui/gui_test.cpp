@@ -1,0 +1,162 @@
+#include "engine/gui/gui.h"
+
+#include <glm/ext/matrix_transform.hpp>
+#include <gtest/gtest.h>
+
+#include "engine/base/assets.h"
+#include "engine/gui/key_touch.h"
+#include "engine/gui/screen_picture.h"
+#include "engine/gui/screen_text.h"
+#include "engine/platform/screen.h"
+#include "engine/world/world.h"
+
+namespace engine {
+namespace {
+
+using enum FingerEvent::Action;
+
+struct GuiTest : testing::Test {
+    Assets files{{"assets"}};
+    Screen screen{2560, 1000};  // twice the authored width
+    Input inputService;
+    Gui guiService;
+    World scene;
+    std::function<void()> pass = [] {};
+    const GuiStyle plain;
+
+    void tick(const InputEvent& event = TextEvent{}) {
+        input().post(event);
+        input().beginTick();
+        gui().beginPass();
+        pass();
+        gui().endPass();
+    }
+    /// In the interface's pixels.
+    void drag(const Vec2& from, const Vec2& to) {
+        tick(FingerEvent{Down, flipY(from)});
+        tick(FingerEvent{Move, flipY(to)});
+        tick(FingerEvent{Up, flipY(to)});
+    }
+    ScreenPicture& picture(const Vec3& position, const std::string& fields) {
+        Object& object = scene.create("picture");
+        object.setPosition(position);
+        auto& added = object.add<ScreenPicture>();
+        read(parseYaml(fields, "test"), added);
+        added.texture = std::make_shared<Texture>("dot", Image{1, 1, {0, 0, 0, 0}});
+        return added;
+    }
+};
+
+TEST_F(GuiTest, APictureIsPlacedByItsFields) {
+    const std::pair<const char*, Rect> cases[] = {
+        {"inset: [5, 6, 100, 50]", {1285, 506, 100, 50}},
+        {"{inset: [0, 0, 9, 9], size: [100, 50], pivot: 0.5, shift: [10, 0]}",
+         {1200, 450, 200, 100}},
+        {"{inset: [0, 0, 9, 40], span: [0.5, 0]}", {1280, 500, 1280, 40}},
+        {"{inset: [0, 0, 100, 50], scale: [0, 0.25]}", {1280, 375, 100, 300}},
+    };
+    for (const auto& [fields, rect] : cases) {
+        EXPECT_EQ(picture({0.5f, 0.5f, 0}, fields).screenRect(), rect) << fields;
+    }
+}
+
+TEST_F(GuiTest, PaintsWhatCanBeSeenFromBackToFront) {
+    picture({0, 0, 2}, "{inset: [0, 0, 2, 9], color: [1, 1, 1, 0.25]}");
+    picture({0, 0, 1}, "inset: [0, 0, 1, 9]");
+    picture({1.5f, 0, 0}, "size: 9");
+    picture({0, 0, 0}, "{size: 9, color: [1, 1, 1, 0]}");
+    picture({0, 0, 0}, "size: 9").setEnabled(false);
+    picture({0, 0, 0}, "size: 9").object().destroy();
+    scene.runDestructions();
+
+    const auto& items = gui().paint().items();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].area, Rect(0, 991, 1, 9));
+    EXPECT_EQ(items[0].color.a, 1);
+    EXPECT_EQ(items[1].color.a, 0.5f);
+}
+
+TEST_F(GuiTest, AHeldKeyTouchesItsControlOnlyWhileThatIsOnScreen) {
+    Object& control = picture({0, 0, 0}, "inset: [0, 0, 100, 50]").object();
+    control.add<KeyTouch>().keys = {Key::Up, Key::W};
+    tick(KeyEvent{Key::W, true});
+    EXPECT_EQ(input().touches().at(0).position, Vec2(50, 25));
+    EXPECT_FALSE(input().pointerPressed());
+
+    control.setX(10);
+    tick();
+    EXPECT_EQ(input().touches().at(0).phase, TouchPhase::Ended);
+    control.setX(0);
+    tick();
+    EXPECT_EQ(input().touches().at(0).phase, TouchPhase::Began);
+
+    control.destroy();
+    scene.runDestructions();
+    tick();
+    tick();
+    EXPECT_TRUE(input().touches().empty());
+}
+
+TEST_F(GuiTest, AButtonActsOnceWhenPressedAndReleasedInside) {
+    int acts = 0;
+    pass = [&] {
+        gui().matrix = glm::translate(Mat4(1), Vec3(100, 0, 0));
+        acts += gui().button({0, 0, 50, 50}, "", plain);
+    };
+    drag({110, 10}, {200, 10});
+    drag({10, 10}, {110, 10});
+    EXPECT_EQ(acts, 0);
+    drag({110, 10}, {140, 40});
+    tick();
+    EXPECT_EQ(acts, 1);
+}
+
+TEST_F(GuiTest, DraggingAViewScrollsItAndPressesNothing) {
+    Vec2 offset{};
+    int acts = 0;
+    pass = [&] {
+        offset = gui().beginScrollView({0, 0, 300, 100}, offset, {0, 0, 400, 100});
+        acts += gui().button({0, 0, 500, 100}, "", plain);
+        gui().endScrollView();
+    };
+    drag({250, 50}, {200, 60});
+    EXPECT_EQ(offset, Vec2(50, 0));
+    drag({250, 50}, {50, 50});
+    EXPECT_EQ(offset, Vec2(100, 0));
+    drag({350, 50}, {350, 50});  // on the button, but beyond the view
+    EXPECT_EQ(acts, 0);
+    drag({100, 50}, {103, 50});
+    EXPECT_EQ(acts, 1);
+}
+
+TEST_F(GuiTest, TypingGoesToTheFieldOnScreenAndCountsCharacters) {
+    std::string parked;
+    std::string name;
+    pass = [&] {
+        gui().textField({-900, 0, 200, 50}, parked, 4, plain);
+        gui().textField({0, 0, 200, 50}, name, 4, plain);
+    };
+    tick(TextEvent{"\bZo\në€😀"});
+    EXPECT_EQ(name, "Zoë€");
+    tick(TextEvent{"\b\b😀"});
+    EXPECT_EQ(name, "Zo😀");
+    EXPECT_EQ(parked, "");
+}
+
+TEST_F(GuiTest, TextKeepsWithinItsWidthByWrappingOrShrinking) {
+    auto& label = scene.create("label").add<ScreenText>();
+    label.text = "wrap these words and oneverylongwordindeed";
+    const Rect whole = label.screenRect();
+
+    label.wrapWidth = 100;
+    EXPECT_LE(label.screenRect().width, 200);
+    EXPECT_GT(label.screenRect().height, 3 * whole.height);
+
+    label.wrapWidth = 0;
+    label.maxWidth = 100;
+    EXPECT_LE(label.screenRect().width, 200);
+    EXPECT_LT(label.screenRect().height, whole.height);
+}
+
+}  // namespace
+}  // namespace engine
