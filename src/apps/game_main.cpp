@@ -1,0 +1,14 @@
+#include <cstdio>
+
+#include "launch/window_loop.h"
+
+int main(int argc, char** argv) try {
+    if (const auto options = launch::parseOptions(launch::Program::Game, argc, argv)) {
+        launch::Session session(launch::Program::Game, *options);
+        launch::playInWindow(session);
+    }
+    return 0;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "vantorel: %s\n", error.what());
+    return 1;
+}

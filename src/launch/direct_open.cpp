@@ -1,0 +1,48 @@
+#include "launch/direct_open.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/errors.h"
+#include "engine/base/text.h"
+#include "engine/content/scenes.h"
+#include "game/core/level_state.h"
+#include "game/core/menu_state.h"
+
+namespace launch {
+namespace {
+
+using namespace game;
+
+/// The number that follows `prefix` in a scene's name, if that is all there is.
+std::optional<int> numberAfter(std::string_view prefix, std::string_view scene) {
+    return scene.starts_with(prefix) ? parseInt(scene.substr(prefix.size())) : std::nullopt;
+}
+
+void chooseForMainGame(const std::string& scene) {
+    for (int* choice : {&MenuState::countbike, &MenuState::counthelmet, &MenuState::countjersey,
+                        &MenuState::countpack, &MenuState::countpaint, &MenuState::Levelnumber,
+                        &MenuState::lvldistance}) {
+        *choice = std::max(*choice, 1);
+    }
+    MenuState::skyboxnumber = std::max(MenuState::skyboxnumber, 0);
+    if (const auto level = numberAfter("LEVEL", scene))
+        MenuState::Levelnumber = std::max(*level, 1);
+    LeveltargetState::isreset = true;
+}
+
+}  // namespace
+
+void requireScene(const std::string& scene) {
+    if (scenes().has(scene)) return;
+    throw FatalError(
+        fmt::format("there is no scene '{}' (known: {})", scene, fmt::join(scenes().names(), " ")));
+}
+
+void openDirectly(const std::string& scene) {
+    requireScene(scene);
+    chooseForMainGame(scene);
+    setTimeScale(1);
+    loadScene(scene);
+}
+
+}  // namespace launch

@@ -1,0 +1,122 @@
+#include "launch/options.h"
+
+#include <filesystem>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/base/errors.h"
+#include "engine/base/node.h"
+#include "engine/base/text.h"
+
+namespace launch {
+namespace {
+
+using engine::FatalError;
+using engine::Node;
+
+void setSize(Options& options, const std::string& text) {
+    const std::vector<std::string> sides = engine::split(text, 'x');
+    const int width = engine::parseInt(sides.front()).value_or(0);
+    const int height = engine::parseInt(sides.back()).value_or(0);
+    if (sides.size() != 2 || width < 320 || height < 200 || width > 7680 || height > 4320) {
+        throw CLI::ValidationError("--size", "expected WxH from 320x200 to 7680x4320");
+    }
+    options.width = width;
+    options.height = height;
+}
+
+void declareOptions(CLI::App& app, Program program, Options& options) {
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.get_formatter()->column_width(34);
+    const auto addChoice = [&app](const char* name, std::string& value, const char* choices,
+                                  const std::string& help) {
+        app.add_option(name, value, help + "; default " + value)
+            ->check(CLI::IsMember(engine::split(choices, '|')))
+            ->option_text(choices);
+    };
+    addChoice("--game", options.game, "main|themed", "Which game");
+    addChoice("--menu", options.menu, "pages|older|single|single-first",
+              "What the main game's scene \"Menu\" holds");
+    app.add_option("--scene", options.scene, "Open this scene once the start-up is through")
+        ->option_text("NAME");
+    app.add_option_function<std::string>(
+           "--size", [&options](const std::string& text) { setSize(options, text); },
+           "The picture's size in pixels; default 1280x720")
+        ->option_text("WxH");
+    app.add_flag("--fullscreen", options.fullscreen, "Fill the display in place of a window");
+    addChoice("--antialias", options.antialias, "auto|on|off", "Smooth edges");
+    app.add_option("--server", options.server, "The level server; default one inside the program")
+        ->option_text("HOST[:PORT]");
+    app.add_option("--data-dir", options.dataFolder,
+                   program == Program::Game ? "Saved progress; default your standard data folder"
+                                            : "Saved progress; default a fresh temporary folder")
+        ->option_text("DIR");
+    app.add_option("--config", "YAML with these options, the links and advertising identifiers")
+        ->option_text("FILE");
+    app.add_option("--assets", options.assetFolders, "More assets, laid over the shipped ones")
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+        ->option_text("DIR");
+    app.add_flag("--verbose", options.verbose, "Also log what the game's components say");
+    if (program == Program::Driver) {
+        app.add_option("--seed", options.seed, "Of all chance; default 0")->option_text("N");
+        app.add_option("script", options.script, "The script; default standard input");
+    }
+}
+
+/// Takes the settings out of a file and returns the rest of it as arguments.
+std::vector<std::string> readConfig(const CLI::App& app, Options& options) {
+    std::vector<std::string> arguments;
+    const Node config = engine::readYamlFile(app["--config"]->as<std::string>());
+    for (const Node& entry : config.asMap()) {
+        if (options.settings.contains(entry.key)) {
+            options.settings[entry.key] = entry.asText();
+        } else if (app.get_option_no_throw("--" + entry.key)) {
+            arguments.push_back("--" + entry.key + "=" + entry.asText());
+        } else {
+            entry.fail("unknown option '" + entry.key + "'");
+        }
+    }
+    return arguments;
+}
+
+}  // namespace
+
+std::optional<Options> parseOptions(Program program, int argc, const char* const* argv) {
+    Options options;
+    const std::string shipped = shippedAssetFolder();
+    const Node defaults = engine::readYamlFile(shipped + "/config/settings.yaml");
+    for (const Node& entry : defaults.asMap()) options.settings[entry.key] = entry.asText();
+
+    CLI::App app(program == Program::Game ? "Vantorel 3D, a motorbike stunt game"
+                                          : "Plays Vantorel 3D from a script (docs/driver.md)");
+    declareOptions(app, program, options);
+    try {
+        app.parse(argc, argv);
+        if (app.count("--config") > 0) {
+            // Once more with the file's options in front, so that the command line wins.
+            std::vector<std::string> arguments = readConfig(app, options);
+            arguments.insert(arguments.end(), argv + 1, argv + argc);
+            app.parse(std::vector(arguments.rbegin(), arguments.rend()));
+        }
+    } catch (const CLI::Success& help) {
+        app.exit(help);
+        return {};
+    } catch (const CLI::ParseError& error) {
+        throw FatalError(std::string(error.what()) + " (see --help)");
+    }
+    options.assetFolders.insert(options.assetFolders.begin(), shipped);
+    return options;
+}
+
+std::string shippedAssetFolder() {
+    namespace fs = std::filesystem;
+    const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
+    for (const char* place : {"../assets", "../../assets", "../share/vantorel/assets"}) {
+        const fs::path folder = (programFolder / place).lexically_normal();
+        if (fs::exists(folder / "config/settings.yaml")) return folder;
+    }
+    throw FatalError("the game's assets are not beside " + programFolder.string());
+}
+
+}  // namespace launch

@@ -1,0 +1,82 @@
+#include "launch/session.h"
+
+#include <random>
+#include <utility>
+
+#include "engine/base/assets.h"
+#include "engine/base/log.h"
+#include "engine/content/scenes.h"
+#include "engine/platform/settings.h"
+#include "engine/platform/store.h"
+#include "launch/direct_open.h"
+
+namespace launch {
+namespace {
+
+using namespace engine;
+
+/// What sets the two games apart at launch.
+struct GameFace {
+    const char* title;
+    const char* firstScene;
+    const char* icon;
+};
+constexpr GameFace kMainGame{"Vantorel 3D", "Splash", "ui/icon"};
+constexpr GameFace kThemedGame{"Pellwyn Ride", "Startup", "themed/icon"};
+
+const GameFace& faceOf(const Options& options) {
+    return options.game == "themed" ? kThemedGame : kMainGame;
+}
+
+EngineOptions engineOptions(Program program, const Options& options) {
+    EngineOptions made{.assetFolders = options.assetFolders,
+                       .sceneFolders = {options.game + "/"},
+                       .dataFolder = options.dataFolder,
+                       .width = options.width,
+                       .height = options.height,
+                       .seed = options.seed,
+                       .unattended = program == Program::Driver};
+    if (options.game == "main") made.sceneFolders.push_back("menus/" + options.menu + "/");
+    if (program == Program::Game) made.seed = std::random_device()();
+    return made;
+}
+
+}  // namespace
+
+Session::Session(Program program, const Options& options) : program_(program), options_(options) {
+    setVerboseLog(options_.verbose);
+    if (options_.dataFolder.empty()) options_.dataFolder = standardDataFolder("vantorel");
+    engine_ = std::make_unique<Engine>(engineOptions(program_, options_));
+    for (const auto& [name, value] : options_.settings) settings().set(name, value);
+    if (!options_.scene.empty()) requireScene(options_.scene);
+    loadScene(faceOf(options_).firstScene);
+}
+
+Session::~Session() = default;
+
+void Session::tick() {
+    engine_->tick();
+    // Both games' start-up ends in their menu, which sets up what the other scenes rely on.
+    if (!options_.scene.empty() && sceneName() == "Menu" && !isSceneFresh()) {
+        const std::string scene = std::exchange(options_.scene, {});
+        if (scene != "Menu") openDirectly(scene);
+    }
+}
+
+Display& Session::display() {
+    if (display_) return *display_;
+    const GameFace& face = faceOf(options_);
+    const WindowOptions window{.title = face.title,
+                               .width = options_.width,
+                               .height = options_.height,
+                               .fullscreen = options_.fullscreen && program_ == Program::Game,
+                               .offscreen = program_ == Program::Driver,
+                               .iconFile = assets().file("textures", face.icon).value_or("")};
+    RenderOptions render;
+    if (options_.antialias == "on") render.antialias = Antialias::On;
+    if (options_.antialias == "off") render.antialias = Antialias::Off;
+    display_ = std::make_unique<Display>(window, render);
+    return *display_;
+}
+
+}  // namespace launch

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/runtime/display.h"
+#include "engine/runtime/engine.h"
+#include "launch/options.h"
+
+namespace launch {
+
+/// One run of a game, from its first scene on: what the window's program and the driver share.
+class Session {
+public:
+    Session(Program program, const Options& options);
+    ~Session();
+
+    void tick();
+    bool isSceneFresh() const { return engine_->isSceneFresh(); }
+    /// Made on first use, since most scripts draw nothing.
+    engine::Display& display();
+
+private:
+    Program program_;
+    Options options_;
+    std::unique_ptr<engine::Display> display_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+}  // namespace launch
