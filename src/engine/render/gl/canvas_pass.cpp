@@ -1,7 +1,6 @@
 #include "engine/render/gl/canvas_pass.h"
 
 #include "engine/platform/screen.h"
-#include "engine/render/gl/textures.h"
 
 namespace engine::gl {
 namespace {
@@ -79,7 +78,10 @@ int CanvasPass::draw(const Canvas& canvas) {
 }
 
 void CanvasPass::add(const Canvas::Item& item, const Canvas::Picture& picture) {
-    use({picture.texture ? picture.texture.get() : &white_, !item.isOpaque(), item.clip});
+    const Texture& texture = picture.texture ? *picture.texture : white_;
+    const bool shrunk = 2 * item.area.width * zoom_.x < picture.source.width * texture.width() &&
+                        2 * item.area.height * zoom_.y < picture.source.height * texture.height();
+    use({&texture, !item.isOpaque(), item.clip, shrunk ? Sampling::Shrunk : Sampling::Screen});
     std::array<Vec2, 4> corners = cornersOf(item.area);
     for (Vec2& corner : corners) {
         corner = toViewport(item, corner);
@@ -94,7 +96,7 @@ void CanvasPass::add(const Canvas::Item& item, const Canvas::Text& text) {
     const Vec2 right = glm::normalize(Vec2(item.matrix[0]));
     const Vec2 down = glm::normalize(Vec2(item.matrix[1])) - right * text.slant;
     const int size = std::max(1, int(std::lround(text.size * zoom)));
-    // Rounded on its own, so that letters keep their spacing while the text slides.
+    // Rounded on its own, so that letters keep their look while the text slides.
     const Vec2 corner = toViewport(item, {item.area.x, item.area.y});
     const Vec2 snap = glm::round(corner) - corner;
 
@@ -109,7 +111,8 @@ void CanvasPass::add(const Canvas::Item& item, const Canvas::Text& text) {
         if (!cell) continue;
 
         Vec2 origin = toViewport(item, Vec2(item.area.x, item.area.y) + pen) + snap;
-        if (!isTurned(item.matrix)) origin = glm::round(origin);
+        // Only the baseline is put on a pixel: rounding sideways spaces small letters unevenly.
+        if (!isTurned(item.matrix)) origin.y = std::round(origin.y);
         auto corners = cornersOf({cell->offset.x, cell->offset.y, cell->size.x, cell->size.y});
         for (Vec2& point : corners) point = origin + right * point.x + down * point.y;
         const Vec4 source = Vec4(cell->corner, cell->size) / float(GlyphAtlas::kSize);
@@ -136,7 +139,7 @@ void CanvasPass::use(const State& state) {
 
 void CanvasPass::flush() {
     if (vertices_.empty()) return;
-    state_.texture ? bindTexture(*state_.texture) : atlas_.bind();
+    state_.texture ? bindTexture(*state_.texture, state_.sampling) : atlas_.bind();
     (state_.blended ? glEnable : glDisable)(GL_BLEND);
     (state_.clip ? glEnable : glDisable)(GL_SCISSOR_TEST);
     if (const auto& clip = state_.clip) {

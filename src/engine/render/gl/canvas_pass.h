@@ -5,6 +5,7 @@
 #include "engine/render/canvas.h"
 #include "engine/render/gl/glyph_atlas.h"
 #include "engine/render/gl/program.h"
+#include "engine/render/gl/textures.h"
 
 namespace engine::gl {
 
@@ -29,6 +30,7 @@ private:
         const Texture* texture = nullptr;  // null for the glyph atlas
         bool blended = true;
         std::optional<Rect> clip{};
+        Sampling sampling = Sampling::Screen;
 
         bool operator==(const State&) const = default;
     };

@@ -45,6 +45,9 @@ void bindTexture(const Texture& texture, Sampling sampling) {
     if (std::exchange(copy.sampling, sampling) == sampling) return;
     if (sampling == Sampling::Screen) return setSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
     if (!std::exchange(copy.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    if (sampling == Sampling::Shrunk) {
+        return setSampling(GL_LINEAR_MIPMAP_NEAREST, GL_CLAMP_TO_EDGE);
+    }
     sampleForWorld();
 }
 

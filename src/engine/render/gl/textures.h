@@ -6,7 +6,8 @@
 namespace engine::gl {
 
 /// Screen pictures are clamped at their edges; those of the world repeat and have mipmaps.
-enum class Sampling { Screen, World };
+/// Shrunk is for a screen picture drawn at under half its size, which needs them too.
+enum class Sampling { Screen, Shrunk, World };
 
 /// Binds a texture to the active unit, uploading it first if it is new.
 void bindTexture(const Texture& texture, Sampling sampling = Sampling::Screen);
