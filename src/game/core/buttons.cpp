@@ -1,0 +1,27 @@
+#include "game/core/buttons.h"
+
+#include "engine/gui/screen_picture.h"
+#include "engine/input/input.h"
+
+namespace game {
+
+bool isOver(const ScreenPiece& picture, const Vec2& point) {
+    const Object* object = picture.find();
+    return object && object->get<ScreenPicture>().hitTest(point);
+}
+
+void press(const Vec2& point, const Buttons& buttons) {
+    for (const Button& button : buttons) {
+        if (isOver(button.picture, point)) button.action();
+    }
+}
+
+void PressHandler::onFrame() {
+    if (input().pointerPressed()) clickcontrol(input().pointer());
+}
+
+void PictureButton::clickcontrol(const Vec2& point) {
+    if (object().get<ScreenPicture>().enabled() && isOver(object(), point)) onPressed();
+}
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#include "game/core/slides.h"
+
+namespace game {
+namespace {
+
+template <class T>
+std::optional<T> either(const std::optional<T>& own, const std::optional<T>& shared) {
+    return own ? own : shared;
+}
+
+}  // namespace
+
+void slide(const Slides& rows, const Motion& shared) {
+    for (const auto& [piece, own] : rows) {
+        slide(piece, {either(own.x, shared.x), either(own.y, shared.y),
+                      either(own.alpha, shared.alpha), either(own.time, shared.time),
+                      either(own.delay, shared.delay), either(own.ease, shared.ease)});
+    }
+}
+
+void slide(const ScreenPiece& piece, const Motion& motion) {
+    Tween timing;
+    timing.time = motion.time.value_or(timing.time);
+    timing.delay = motion.delay.value_or(timing.delay);
+    timing.ease = motion.ease.value_or(timing.ease);
+
+    if (motion.x || motion.y) {
+        Tween move = timing;
+        move.x = motion.x;
+        move.y = motion.y;
+        moveTo(piece.get(), move);
+    }
+    if (motion.alpha) {
+        Tween fade = timing;
+        fade.alpha = motion.alpha;
+        fadeTo(piece.get(), fade);
+    }
+}
+
+}  // namespace game

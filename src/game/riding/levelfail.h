@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/core/game.h"
+
+namespace game {
+
+/// The overlay after a crash. It opens when it is first enabled; the heads-up display answers its
+/// buttons.
+class Levelfail : public Component {
+public:
+    void pause() { setTimeScale(0); }
+    /// Comes while the overlay slides in, and does nothing.
+    void adddelay() {}
+
+    void describe(Schema& schema) override;
+    void onStart() override;
+};
+
+}  // namespace game
