@@ -51,7 +51,8 @@ def running_gear(fit, colour, spread=0.16):
 
 def engine(tilts, fins=CHROME, cover=CHROME):
     """A crankcase with a finned cylinder at each tilt."""
-    pot = join(block((0, 0, 0.16 + 0.055 * i), (0.21, 0.27, 0.028), fins, "gloss") for i in range(4))
+    pot = join(
+        block((0, 0, 0.16 + 0.055 * i), (0.21, 0.27, 0.028), fins, "gloss") for i in range(4))
     pot += block((0, 0, 0.22), (0.15, 0.19, 0.3), INK, "gloss")
     lid = cylinder(0.11, 0.4, cover, "metal", 8, bevel=0.02).move(z=-0.2).turn(x=90)
     return (join(pot.turn(y=tilt) for tilt in tilts) + lid
@@ -81,6 +82,7 @@ def exhaust_pipe(path, radius, colour=CHROME):
 
 
 def headlamp(at, radius, colour):
-    return (lathe([(0, -radius * 1.3), (radius * 0.8, -radius * 0.8), (radius, 0)], colour, "gloss", 8)
-            .smooth() + blob((0, 0, 0), (radius * 0.85, radius * 0.85, 0.04), CANDLE, "glow")
-            ).turn(y=90).move(*at)
+    return (lathe([(0, -radius * 1.3), (radius * 0.8, -radius * 0.8),
+                   (radius, 0)], colour, "gloss", 8).smooth() + blob(
+                       (0, 0, 0),
+                       (radius * 0.85, radius * 0.85, 0.04), CANDLE, "glow")).turn(y=90).move(*at)

@@ -18,9 +18,9 @@ def ride(fit, share):
     """The origin is the bike's seat."""
     seat, beat = Vector(fit.seat), tau * share
     return Pose(hips=(0, 0, 0.11 + 0.008 * sin(beat)), chest=(0, fit.lean + 2 * cos(beat), 0),
-                head=(0, fit.lean * 0.15 + 3 * sin(beat), -8),
-                fists=_both(Vector(fit.grip) - seat),
-                ankles=_both(Vector(fit.peg) - seat + Vector((-0.05, 0, 0.1))), knees=(1, 0.55, 0.4))
+                head=(0, fit.lean * 0.15 + 3 * sin(beat), -8), fists=_both(Vector(fit.grip) - seat),
+                ankles=_both(Vector(fit.peg) - seat + Vector((-0.05, 0, 0.1))),
+                knees=(1, 0.55, 0.4))
 
 
 def swagger(share):
@@ -46,11 +46,12 @@ def shamble(share):
     """On the spot, dragging the right foot."""
     beat = tau * share
     stride, lift = sin(beat), cos(beat)
-    return Pose(hips=(0, -0.04 * lift, 0.8 + 0.02 * cos(2 * beat)), chest=(7 * lift, 16, 9 * stride),
-                head=(16 + 9 * stride, 2, -14),
-                fists=((0.74, 0.24, 1.28 + 0.08 * stride), (0.7, -0.3, 1.12 - 0.08 * stride)),
-                ankles=((0.05 + 0.22 * stride, 0.16, 0.1 + 0.13 * max(0, lift)),
-                        (-0.1 - 0.16 * stride, -0.2, 0.1)), knees=(1, -0.2, 0))
+    return Pose(
+        hips=(0, -0.04 * lift, 0.8 + 0.02 * cos(2 * beat)), chest=(7 * lift, 16, 9 * stride),
+        head=(16 + 9 * stride, 2, -14),
+        fists=((0.74, 0.24, 1.28 + 0.08 * stride), (0.7, -0.3, 1.12 - 0.08 * stride)),
+        ankles=((0.05 + 0.22 * stride, 0.16, 0.1 + 0.13 * max(0, lift)),
+                (-0.1 - 0.16 * stride, -0.2, 0.1)), knees=(1, -0.2, 0))
 
 
 RIDER_CLIPS = {str(number): (0.75, partial(ride, fit)) for number, fit in enumerate(FITS, 1)}

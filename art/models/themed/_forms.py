@@ -42,7 +42,8 @@ def skull(eyes=SLIME, sides=10):
     """Of radius 1 about the origin."""
     socket = blob((0.72, 0.38, -0.02), (0.24, 0.3, 0.33), INK, sides=min(sides, 8))
     pupil = blob((0.92, 0.42, -0.04), (0.08, 0.13, 0.15), eyes, "glow", 4)
-    teeth = join(block((0.86 - y * y, y, -0.72), (0.14, 0.19, 0.3), "#ffffff") for y in (0.11, 0.33))
+    teeth = join(
+        block((0.86 - y * y, y, -0.72), (0.14, 0.19, 0.3), "#ffffff") for y in (0.11, 0.33))
     return (blob((0, 0, 0.12), (1, 0.92, 0.9), BONE, sides=sides)
             + block((0.42, 0, -0.45), (0.95, 1, 0.4), BONE, bevel=0.1)
             + block((0.38, 0, -0.76), (0.8, 0.8, 0.3), INK)
@@ -74,7 +75,8 @@ def pumpkin(ribs=8, rings=6):
         return mix("#c93f0c", PUMPKIN, (point.length - 0.88) * 9)
 
     shell = sphere(1, sides=2 * ribs, rings=rings).turn(z=90 / ribs).warp(ribbed).paint(shade)
-    stalk = tube([(0, 0, 0.85), (0, 0, 1.2), (-0.2, 0.1, 1.4)], [0.2, 0.11, 0.1], "#4f9a2c", sides=4)
+    stalk = tube([(0, 0, 0.85), (0, 0, 1.2), (-0.2, 0.1, 1.4)], [0.2, 0.11, 0.1], "#4f9a2c",
+                 sides=4)
     return (shell.smooth() + stalk + carving()).scale(1, 1, 0.85)
 
 
@@ -82,7 +84,8 @@ def flame(root, tip, radius, hot=CANDLE, cool=EMBER):
     root, tip = Vector(root), Vector(tip)
     sway = (tip - root).cross(Vector((0, 0.1, 0)))
     path = [root, root.lerp(tip, 0.25) + sway, root.lerp(tip, 0.6) - sway * 0.5, tip + sway]
-    tongue = tube(path, [radius * 0.5, radius, radius * 0.6, 0], material="glow", sides=4, caps=False)
+    tongue = tube(path, [radius * 0.5, radius, radius * 0.6, 0], material="glow", sides=4,
+                  caps=False)
     return tongue.paint(lambda point: mix(hot, cool, 1.5 * (point - root).length
                                           / (tip - root).length))
 
@@ -95,8 +98,9 @@ def wing(colour, material="matte"):
 
 def bat():
     """One metre across, seen from -y."""
-    side = (wing("#3a2460").scale(0.48).turn(y=-12) + spike((0.04, 0, 0.05), (0.07, 0, 0.2), 0.04, INK)
-            + block((0.035, -0.07, 0.03), (0.03, 0.03, 0.03), CANDLE, "glow"))
+    side = (wing("#3a2460").scale(0.48).turn(y=-12) + spike(
+        (0.04, 0, 0.05), (0.07, 0, 0.2), 0.04, INK) + block((0.035, -0.07, 0.03),
+                                                            (0.03, 0.03, 0.03), CANDLE, "glow"))
     return side.mirrored("x") + blob((0, 0, 0), (0.08, 0.08, 0.11), INK, sides=5)
 
 

@@ -7,9 +7,14 @@ SIZE, COLUMN = 128, 16
 # Skin, shirt, trousers, brain, teeth, eyes, tie and hollows; a pair of colours makes stripes.
 SKINS = [
     ["#7fd04a", "#e8e4f0", "#5a4a9c", "#ff7fa8", "#fff6d8", "#fff7a8", "#e0203c", "#2a1430"],
-    ["#7fd0d8", ("#f4f0e8", "#30284a"), ("#f4f0e8", "#30284a"), "#ff7fa8", "#fff6d8", "#ffe14a",
-     "#ff7f17", "#2a1430"],
-    ["#b890e8", ("#ff8a1a", "#ffe84a"), "#2f7fb8", "#9dff2e", "#fff6d8", "#d8ffb0", "#30284a", "#2a1430"],
+    [
+        "#7fd0d8", ("#f4f0e8", "#30284a"), ("#f4f0e8", "#30284a"), "#ff7fa8", "#fff6d8", "#ffe14a",
+        "#ff7f17", "#2a1430"
+    ],
+    [
+        "#b890e8", ("#ff8a1a", "#ffe84a"), "#2f7fb8", "#9dff2e", "#fff6d8", "#d8ffb0", "#30284a",
+        "#2a1430"
+    ],
 ]
 
 (TEXTURES / "themed").mkdir(exist_ok=True)
