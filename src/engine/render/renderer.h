@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/rect.h"
+#include "engine/platform/window.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -14,7 +14,7 @@ struct RenderOptions {
     Antialias antialias = Antialias::Auto;
 };
 
-/// Of one picture's world, its shadows included.
+/// Of one picture, its shadows included. Only the world's triangles are counted.
 struct RenderStats {
     int triangles = 0;
     int drawCalls = 0;
@@ -26,8 +26,8 @@ public:
     explicit Renderer(const RenderOptions& options = {});
     ~Renderer();
 
-    /// `viewport` is in the window's pixels from the bottom left; the bars around it are black.
-    void draw(const Canvas& canvas, const Rect& viewport);
+    /// The bars around the viewport are black.
+    void draw(const Canvas& canvas, const Viewport& viewport);
     /// Waits until the picture is complete, for timing.
     void finish();
 

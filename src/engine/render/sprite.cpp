@@ -1,5 +1,7 @@
 #include "engine/render/sprite.h"
 
+#include "engine/render/card.h"
+
 namespace engine {
 namespace {
 
@@ -22,9 +24,7 @@ void Sprite::describe(Schema& schema) {
 
 void Sprite::collect(DrawList& list) {
     if (!texture) return;
-    if (mesh_.positions.empty()) {
-        mesh_.addQuad({Vec3(0, 1, 0), Vec3(1, 1, 0), Vec3(1, 0, 0), Vec3(0, 0, 0)}, kWhite);
-    }
+    if (mesh_.positions.empty()) mesh_ = unitSquare();
     const Vec2 extent =
         size == Vec2() ? Vec2(texture->width(), texture->height()) / kPixelsPerMetre : size;
     const Mat4 pose =
@@ -36,7 +36,7 @@ void Sprite::collect(DrawList& list) {
                  .blend = blend,
                  .doubleSided = true,
                  .fog = fog};
-    list.add(mesh_, material_, pose * composeMatrix({-pivot * extent, 0}, kNoRotation, {extent, 1}),
+    list.add(mesh_, material_, pose * cardMatrix(extent, pivot),
              {.castShadow = false, .order = order});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/drawable.h"
+#include "engine/render/font.h"
 #include "engine/world/tinted.h"
 
 namespace engine {
@@ -9,8 +10,8 @@ namespace engine {
 class Text3D : public Drawable, public Tinted {
 public:
     std::string text;
-    std::string font = "heading";
-    float size = 1;  // metres from line to line
+    FontPtr font;    // none is the default one
+    float size = 1;  // metres to the em
     Color color;
     Vec2 pivot{0.5f};  // the point of the text that lies on the object, from the bottom left
     int order = 1;     // as a Sprite's
@@ -24,7 +25,7 @@ public:
 private:
     std::string shown_;
     Mesh mesh_;
-    Material material_;
+    Material material_{.unlit = true, .blend = Blend::Alpha};
 };
 
 }  // namespace engine

@@ -6,10 +6,8 @@
 namespace engine {
 
 void Display::draw(bool withInterface) {
-    const Viewport area = window_.viewport();
     const Canvas blank;
-    renderer_.draw(withInterface ? gui().paint() : blank,
-                   {area.x, area.y, area.width, area.height});
+    renderer_.draw(withInterface ? gui().paint() : blank, window_.viewport());
 }
 
 }  // namespace engine

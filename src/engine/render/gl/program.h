@@ -29,6 +29,12 @@ public:
     void set(const char* name, const Vec3& value) { glUniform3fv(location(name), 1, &value.x); }
     void set(const char* name, const Vec4& value) { glUniform4fv(location(name), 1, &value.x); }
     void set(const char* name, const Color& value) { glUniform4fv(location(name), 1, &value.r); }
+    void set(const char* name, const Mat4& value) {
+        glUniformMatrix4fv(location(name), 1, GL_FALSE, &value[0].x);
+    }
+    void set(const char* name, const std::vector<Vec4>& values) {
+        if (!values.empty()) glUniform4fv(location(name), GLsizei(values.size()), &values[0].x);
+    }
 
 private:
     GLint location(const char* name);

@@ -1,0 +1,85 @@
+#include "engine/render/batches.h"
+
+#include <map>
+#include <tuple>
+
+#include <glm/common.hpp>
+
+namespace engine {
+namespace {
+
+/// Whatever spans less of the view's height than this, about two pixels, is left out.
+constexpr float kSmallestShare = 0.003f;
+
+struct Seen {
+    const DrawItem* item;
+    float distance;
+    bool shadowed;
+};
+
+using BatchKey = std::tuple<const Mesh*, size_t, const Material*, bool, bool>;
+
+/// Joins equal items into the batch of the first of them. With `keepOrder` only neighbours join.
+std::vector<Batch> group(const std::vector<Seen>& sorted, bool keepOrder) {
+    std::vector<Batch> batches;
+    std::map<BatchKey, size_t> open;
+    for (const auto& [item, distance, shadowed] : sorted) {
+        const bool mirrored = mirrors(item->matrix);
+        const BatchKey key{item->mesh, item->submesh, item->material, mirrored, shadowed};
+        if (keepOrder && !open.contains(key)) open.clear();
+        const auto [entry, isNew] = open.try_emplace(key, batches.size());
+        if (isNew)
+            batches.push_back({item->mesh, item->submesh, item->material, mirrored, shadowed});
+        batches[entry->second].matrices.push_back(item->matrix);
+    }
+    return batches;
+}
+
+}  // namespace
+
+ViewBatches batchForView(const std::vector<DrawItem>& items, const View& view,
+                         const Frustum* shadows) {
+    const Frustum frustum(view.toClip());
+    const float smallestAtOneMetre = kSmallestShare * 2 * view.halfExtent().y;
+    std::vector<Seen> solid;
+    std::vector<Seen> seeThrough;
+    for (const DrawItem& item : items) {
+        const Bounds& box = item.bounds;
+        if (!frustum.touches(box)) continue;
+        const float nearest =
+            glm::distance(view.position, glm::clamp(view.position, box.min, box.max));
+        if (glm::length(box.size()) < nearest * smallestAtOneMetre) continue;
+
+        const float middle = glm::distance(view.position, box.center());
+        if (item.material->seeThrough()) {
+            seeThrough.push_back({&item, middle, false});
+        } else {
+            // Counting the middle too puts a wide floor after the things that stand on it.
+            const bool shadowed = shadows && !item.material->unlit && shadows->touches(box);
+            solid.push_back({&item, nearest + middle, shadowed});
+        }
+    }
+
+    std::ranges::stable_sort(solid, {}, &Seen::distance);
+    std::ranges::stable_sort(seeThrough, {}, [](const Seen& seen) {
+        // Added light comes out the same in any order, so it goes last and in few batches.
+        const bool added = seen.item->material->blend == Blend::Add;
+        return std::tuple(seen.item->options.order, added, added ? 0 : -seen.distance,
+                          seen.item->mesh->version());
+    });
+    return {group(solid, false), group(seeThrough, true)};
+}
+
+std::vector<Batch> batchForShadows(const std::vector<DrawItem>& items, const Frustum& shadows) {
+    std::vector<Seen> casters;
+    for (const DrawItem& item : items) {
+        const bool blocksLight =
+            item.material->blend == Blend::Opaque && !item.material->seeThrough();
+        if (item.options.castShadow && blocksLight && shadows.touches(item.bounds)) {
+            casters.push_back({&item, 0, false});
+        }
+    }
+    return group(casters, false);
+}
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#include "engine/render/gl/meshes.h"
+
+#include <glm/common.hpp>
+
+#include "engine/render/color_math.h"
+
+namespace engine::gl {
+namespace {
+
+// The locations that the shaders of the world name.
+enum Attribute : GLuint { kPosition, kNormal, kUv, kColor, kMatrix };
+
+struct Vertex {
+    Vec3 position;
+    Vec3 normal;
+    Vec2 uv;
+    glm::vec<4, uint8_t> color;
+};
+
+template <class T>
+T entry(const std::vector<T>& values, size_t index, const T& fallback) {
+    return index < values.size() ? values[index] : fallback;
+}
+
+template <class T>
+void fill(GLenum target, const std::vector<T>& values, GLenum usage) {
+    glBufferData(target, GLsizeiptr(values.size() * sizeof(T)), values.data(), usage);
+}
+
+struct GpuMesh : GpuCopy {
+    GpuMesh() {
+        glBindVertexArray(layout);
+        glBindBuffer(GL_ARRAY_BUFFER, vertices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+        setAttribute(kPosition, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+        setAttribute(kNormal, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
+        setAttribute(kUv, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+        setAttribute(kColor, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+        for (GLuint column = 0; column < 4; ++column) glVertexAttribDivisor(kMatrix + column, 1);
+    }
+
+    /// `layout` must be bound.
+    void upload(const Mesh& mesh) {
+        const GLenum usage = version == 0 ? GL_STATIC_DRAW : GL_STREAM_DRAW;
+        version = mesh.version();
+
+        std::vector<Vertex> packed(mesh.positions.size());
+        for (size_t i = 0; i < packed.size(); ++i) {
+            const Vec4 color = glm::clamp(toVec4(entry(mesh.colors, i, kWhite)), 0.0f, 1.0f);
+            packed[i] = {mesh.positions[i], entry(mesh.normals, i, kUp), entry(mesh.uv, i, Vec2()),
+                         color * 255.0f + 0.5f};
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, vertices);
+        fill(GL_ARRAY_BUFFER, packed, usage);
+
+        std::vector<uint32_t> all;
+        offsets.clear();
+        for (const Submesh& part : mesh.submeshes) {
+            offsets.push_back(all.size() * sizeof(uint32_t));
+            all.insert(all.end(), part.indices.begin(), part.indices.end());
+        }
+        fill(GL_ELEMENT_ARRAY_BUFFER, all, usage);
+    }
+
+    VertexArray layout;
+    Buffer vertices;
+    Buffer indices;
+    std::vector<size_t> offsets;  // of each submesh's indices, in bytes
+    uint64_t version = 0;
+};
+
+}  // namespace
+
+void BatchDrawer::draw(const Batch& batch) {
+    auto& copy = batch.mesh->gpu.get<GpuMesh>();
+    glBindVertexArray(copy.layout);
+    if (copy.version != batch.mesh->version()) copy.upload(*batch.mesh);
+
+    glBindBuffer(GL_ARRAY_BUFFER, matrices_);
+    fill(GL_ARRAY_BUFFER, batch.matrices, GL_STREAM_DRAW);
+    for (GLuint column = 0; column < 4; ++column) {
+        setAttribute(kMatrix + column, 4, GL_FLOAT, sizeof(Mat4), column * sizeof(Vec4));
+    }
+
+    // With left-handed axes the front of a triangle is the side from which it runs clockwise.
+    glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
+    (batch.material->doubleSided ? glDisable : glEnable)(GL_CULL_FACE);
+    const auto count = GLsizei(batch.mesh->submeshes[batch.submesh].indices.size());
+    const auto copies = GLsizei(batch.matrices.size());
+    glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(copy.offsets[batch.submesh]), copies);
+    stats.triangles += count / 3 * copies;
+    ++stats.drawCalls;
+}
+
+}  // namespace engine::gl

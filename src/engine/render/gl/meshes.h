@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/render/batches.h"
+#include "engine/render/gl/handles.h"
+#include "engine/render/renderer.h"
+
+namespace engine::gl {
+
+/// Issues the draw calls of batches with whatever program is in use, and counts them.
+class BatchDrawer {
+public:
+    void draw(const Batch& batch);
+
+    RenderStats stats;
+
+private:
+    Buffer matrices_;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,90 @@
+#include "engine/render/gl/smoothing.h"
+
+#include "engine/render/gl/textures.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr GLsizei kSamples = 4;  // every OpenGL ES 3 driver has these
+
+constexpr std::string_view kVertexShader = R"(
+out vec2 point;
+void main() {
+    point = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+    gl_Position = vec4(point * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr std::string_view kCopyShader = R"(
+uniform sampler2D picture;
+in vec2 point;
+out vec4 result;
+void main() { result = texture(picture, point); }
+)";
+
+constexpr std::string_view kEdgeShader = R"(
+uniform sampler2D picture;
+uniform vec2 pixel;
+in vec2 point;
+out vec4 result;
+
+vec3 at(vec2 offset) { return texture(picture, point + offset * pixel).rgb; }
+float brightness(vec3 color) { return color.r * 0.4 + color.g * 0.6; }
+
+void main() {
+    result = texelFetch(picture, ivec2(point / pixel), 0);
+    // Neighbouring pixels are shaded together, so their differences cost no further reads.
+    float here = brightness(result.rgb);
+    // A loop, since a software renderer skips an idle loop but runs both sides of an `if`.
+    for (float contrast = fwidth(here); contrast > 0.04; contrast -= 4.0) {
+        float rising = brightness(at(vec2(0.5, 0.5))) - brightness(at(vec2(-0.5, -0.5)));
+        float falling = brightness(at(vec2(0.5, -0.5))) - brightness(at(vec2(-0.5, 0.5)));
+        vec2 along = vec2(falling - rising, rising + falling);
+        along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.02), -3.0, 3.0);
+        result.rgb = (at(along * 0.4) + at(along * -0.4) + result.rgb) / 3.0;
+    }
+}
+)";
+
+void attach(GLenum attachment, GLuint buffer, GLenum format, GLsizei samples, glm::ivec2 size) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+}
+
+}  // namespace
+
+Smoothing::Smoothing(glm::ivec2 size, bool multisample)
+    : size_(size),
+      multisample_(multisample),
+      program_(kVertexShader, multisample ? kCopyShader : kEdgeShader) {
+    glBindTexture(GL_TEXTURE_2D, picture_);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    setSampling(multisample ? GL_NEAREST : GL_LINEAR, GL_CLAMP_TO_EDGE);
+    glBindFramebuffer(GL_FRAMEBUFFER, plain_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_, 0);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer());
+    if (multisample) attach(GL_COLOR_ATTACHMENT0, samples_, GL_RGBA8, kSamples, size);
+    attach(GL_DEPTH_ATTACHMENT, depths_, GL_DEPTH_COMPONENT24, multisample ? kSamples : 0, size);
+}
+
+void Smoothing::present(const Viewport& viewport) {
+    // By way of a texture, since samples resolve only into the same format at the same place.
+    if (multisample_) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, sampled_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, plain_);
+        glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    glClear(GL_COLOR_BUFFER_BIT);
+    program_.use();
+    program_.set("pixel", 1.0f / Vec2(size_));
+    glBindTexture(GL_TEXTURE_2D, picture_);
+    glBindVertexArray(noVertices_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+}  // namespace engine::gl

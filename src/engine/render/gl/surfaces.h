@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+
+#include "engine/render/gl/shadow_map.h"
+
+namespace engine::gl {
+
+/// What all the surfaces of one picture share.
+struct Lighting {
+    View view;
+    const Sky* sky = nullptr;
+    const ShadowMap* shadows = nullptr;
+    std::vector<Vec4> lampPlaces;  // w is the range
+    std::vector<Vec4> lampLights;
+};
+
+/// Sets OpenGL up for a material, with the cheapest shader that can show it.
+class Surfaces {
+public:
+    /// Starts a picture.
+    void begin(Lighting lighting);
+    /// `asSky` puts it infinitely far away.
+    void prepare(const Batch& batch, bool asSky);
+
+private:
+    struct Variant {
+        explicit Variant(std::string_view defines);
+
+        Program program;
+        bool knowsLighting = false;
+    };
+
+    Program& use(unsigned features);
+    void setLighting(Program& program) const;
+
+    Lighting lighting_;
+    std::map<unsigned, Variant> variants_;
+};
+
+}  // namespace engine::gl
