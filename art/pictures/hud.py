@@ -53,8 +53,8 @@ booster_hint().save("hud/booster_hint")
 ui.round_button("pause", size=64).save("pause")
 ui.button("Skip", "skip", "orange", 200, 76).save("hud/skip")
 ui.panel(190, 68, None, 10, 0.85).centre(icon("clock", 34, GOLD), 42, 33).save("hud/clock")
-ui.panel(190, 40, None, 5, 0.85).text("TARGET", 22, 20, 16, MIST, anchor="start", spacing=1).save(
-    "hud/target")
+target = ui.panel(200, 52, None, 7, 0.85).centre(icon("flag", 24, CYAN), 33, 26)
+target.text("TARGET", 52, 26, 16, MIST, anchor="start", spacing=0.5).save("hud/target")
 
 ui.popup("Paused", width=700, height=390, symbol="pause").save("hud/pause_box")
 ui.button("Continue", "play", "orange", 590, 96).save("hud/continue")

@@ -103,6 +103,7 @@ def vignette():
 
 
 sunset().save("ui/sunset", photo=True)
+ui.backdrop(1728, 720).save("ui/loading", sharpness=1, photo=True)
 logo().save("ui/logo")
 wheel().save("ui/wheel")
 vignette().save("ui/vignette")
