@@ -1,10 +1,9 @@
 #include "launch/options.h"
 
-#include <filesystem>
-
 #include <CLI/CLI.hpp>
 
 #include "engine/base/errors.h"
+#include "engine/base/installation.h"
 #include "engine/base/node.h"
 #include "engine/base/text.h"
 
@@ -84,7 +83,7 @@ std::vector<std::string> readConfig(const CLI::App& app, Options& options) {
 
 std::optional<Options> parseOptions(Program program, int argc, const char* const* argv) {
     Options options;
-    const std::string shipped = shippedAssetFolder();
+    const std::string shipped = engine::shippedAssetFolder();
     const Node defaults = engine::readYamlFile(shipped + "/config/settings.yaml");
     for (const Node& entry : defaults.asMap()) options.settings[entry.key] = entry.asText();
 
@@ -107,16 +106,6 @@ std::optional<Options> parseOptions(Program program, int argc, const char* const
     }
     options.assetFolders.insert(options.assetFolders.begin(), shipped);
     return options;
-}
-
-std::string shippedAssetFolder() {
-    namespace fs = std::filesystem;
-    const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
-    for (const char* place : {"../assets", "../../assets", "../share/vantorel/assets"}) {
-        const fs::path folder = (programFolder / place).lexically_normal();
-        if (fs::exists(folder / "config/settings.yaml")) return folder;
-    }
-    throw FatalError("the game's assets are not beside " + programFolder.string());
 }
 
 }  // namespace launch

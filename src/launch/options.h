@@ -33,7 +33,4 @@ struct Options {
 /// Nothing when the help was asked for and printed. A mistake is a FatalError.
 std::optional<Options> parseOptions(Program program, int argc, const char* const* argv);
 
-/// The assets beside the running program, in a build tree or an installation.
-std::string shippedAssetFolder();
-
 }  // namespace launch

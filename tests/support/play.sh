@@ -21,3 +21,20 @@ refused() {
   [ "$status" = 1 ] || fail "$* ended with status $status: $message"
   grep -q -- "$pattern" <<<"$message" || fail "$* said: $message"
 }
+
+# start_server [OPTION...]: runs a level server at $server (HOST:PORT). After stop_server it comes
+# back at the same address, with the same levels.
+start_server() {
+  local line
+  rm -f "$scratch/listening" && mkfifo "$scratch/listening"
+  "$programs/vantorel-server" --listen "${server:-127.0.0.1:0}" --data-dir "$scratch/levels" "$@" \
+    >"$scratch/listening" &
+  server_process=$!
+  read -r line <"$scratch/listening" || fail "the server did not start"
+  server=${line##*http://}
+}
+
+stop_server() {
+  kill "$server_process"
+  wait "$server_process" || fail "the server did not end cleanly"
+}

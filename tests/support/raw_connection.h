@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+#include <arpa/inet.h>
+#include <unistd.h>
+
+/// A bare connection to a server on the loopback, for what no proper client would send.
+class RawConnection {
+public:
+    /// `address` ends in ":PORT".
+    explicit RawConnection(const std::string& address) {
+        const auto port = uint16_t(std::stoi(address.substr(address.rfind(':') + 1)));
+        const sockaddr_in to{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+        if (connect(socket_, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0) {
+            throw std::runtime_error("cannot connect to " + address);
+        }
+    }
+    ~RawConnection() { close(socket_); }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    void send(std::string_view bytes) const {
+        ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    }
+
+    /// One reply, head and body, or as much of it as came before the server hung up.
+    std::string receive() const {
+        std::string reply;
+        std::array<char, 16384> buffer;
+        while (!isWhole(reply)) {
+            const ssize_t count = recv(socket_, buffer.data(), buffer.size(), 0);
+            if (count <= 0) break;
+            reply.append(buffer.data(), size_t(count));
+        }
+        return reply;
+    }
+
+    std::string get(const std::string& path) const {
+        send("GET " + path + " HTTP/1.1\r\nHost: test\r\n\r\n");
+        return receive();
+    }
+
+private:
+    static bool isWhole(const std::string& reply) {
+        constexpr std::string_view kLength = "Content-Length: ";
+        const size_t headEnd = reply.find("\r\n\r\n");
+        const size_t length = reply.find(kLength);
+        return headEnd != std::string::npos && length < headEnd &&
+               reply.size() >= headEnd + 4 + std::stoul(reply.substr(length + kLength.size(), 9));
+    }
+
+    int socket_ = socket(AF_INET, SOCK_STREAM, 0);
+};
