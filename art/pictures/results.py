@@ -29,16 +29,16 @@ def celebration(glow, confetti):
 
 
 def heading(words, accent):
-    art = Picture(540, 150)
-    art.rect(190, 0, 160, 130, art.gradient((GOLD, 0.5), (GOLD, 0), direction="out"))
+    art = Picture(450, 150)
+    art.rect(145, 0, 160, 130, art.gradient((GOLD, 0.5), (GOLD, 0), direction="out"))
     for x, size in ((-104, 26), (-64, 38), (64, 38), (104, 26)):
-        art.centre(icon("star", size, GOLD), 270 + x, 66 - size * 0.55)
-    return art.centre(icon("trophy", 64, GOLD), y=38).put(ui.title(words, 540, 84, None, accent),
-                                                          0, 66)
+        art.centre(icon("star", size, GOLD), 225 + x, 66 - size * 0.55)
+    art.centre(icon("trophy", 64, GOLD), y=38)
+    return art.put(ui.title(words, 450, 80, accent=accent), 0, 70)
 
 
 def flourish(words):
-    art = Picture(450, 40).text(words, 225, 20, 26, ORANGE, spacing=2, fit=230)
+    art = Picture(450, 40).text(words, 225, 20, 26, ORANGE, spacing=2, fit=220)
     for x in (6, 348):
         art.put(ui.chequers(96, 30, 10, MIST), x, 5, opacity=0.6)
     return art
