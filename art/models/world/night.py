@@ -33,7 +33,7 @@ def floodlight():
         ramp((0, "#000000"), (12.5, "#4a4028"))).warp(
         lambda point: (point.x, point.y - 4.5 + point.z * 0.33, point.z))
     return join([beam((0, 0, 0), (0, 0, 13), 0.3, STEEL), (head + glare).turn(x=20).move(z=13),
-                 shaft, halo(9, "#b8894a").move(0, -4.5, 0.1)])
+                 shaft, halo(11, "#e0a050").move(0, -4.5, 0.1)])
 
 
 def crane():
@@ -119,6 +119,6 @@ publish("world/night", {
     "container": container("#ffffff"), "stack": stack((2, 3, 1), 1), "lowstack": stack((1, 2), 5),
     "widestack": stack((1, 2, 2, 3), 8), "floodlight": floodlight(), "crane": crane(),
     "ship": ship(), "warehouse": warehouse(), "tank": tank(), "drums": drums(), "crates": crates(),
-    "pool": halo(1.9, "#6a5230").scale(2, 1, 1),
+    "pool": halo(1.9, "#8a6428").scale(2, 1, 1),
     "lorry": lorry(), "lighthouse": lighthouse(), "city": city(1),
 })

@@ -61,18 +61,18 @@ def helipad_tower():
 
 
 def stepped_tower():
-    return join([block(20, 20, "#ffe2b0", "brick-wall", -18),
-                 block(15, 15, "#ffe2b0", "brick-wall", -6, -18),
-                 block(9, 9, "#ffe2b0", "brick-wall", 0, -6), cone(4.5, 13, "#3fc0a8", sides=4)])
+    return join([block(20, 20, "#ffcf98", "brick-wall", -18),
+                 block(15, 15, "#ffcf98", "brick-wall", -6, -18),
+                 block(9, 9, "#ffcf98", "brick-wall", 0, -6), cone(4.5, 13, "#3fc0a8", sides=4)])
 
 
 def round_tower():
-    shaft = lathe([(9, -SHAFT), (9, -14), (7.5, -4), (5, 0)], "#a8d8ff", "glass-wall", sides=10)
+    shaft = lathe([(9, -SHAFT), (9, -14), (7.5, -4), (5, 0)], "#70e0e8", "glass-wall", sides=10)
     return shaft + cylinder(5.4, 1, WHITE, sides=10) + mast(14)
 
 
 def wedge_tower():
-    shaft = box((17, 15, SHAFT), "#7fb0ff", "glass-wall").move(z=-SHAFT / 2)
+    shaft = box((17, 15, SHAFT), "#8890ff", "glass-wall").move(z=-SHAFT / 2)
     return shaft.warp(lambda p: (p.x, p.y, p.z + (p.x * 0.7 if p.z > -1 else 0)))
 
 
@@ -104,7 +104,7 @@ def airship():
 
 TOWERS = {
     "brickblock": brick_block(), "gardenblock": garden_block(), "helipad": helipad_tower(),
-    "signblock": block(15, 13, "#b8c8f0", "brick-wall") + billboard().move(y=3) + cooler().move(
+    "signblock": block(15, 13, "#f5c860", "brick-wall") + billboard().move(y=3) + cooler().move(
         -3, -3),
     "stepped": stepped_tower(), "round": round_tower(), "wedge": wedge_tower(),
     "slab": block(22, 14, "#ffffff", "glass-wall") + mast(16).move(x=5),

@@ -88,7 +88,7 @@ def gate(text, colour, decoration):
     """Spans the track, facing the rider."""
     tower = lattice(5, 0.22, 0.22, 6, 0.07, STEEL).move(z=-0.5) + box(
         (0.7, 0.7, 1.5), colour, bevel=0.05).move(z=0.05)
-    face = decoration + lettering(text, 0.95, WHITE, font=FONT).move(y=-0.02)
+    face = decoration + lettering(text, 0.95, WHITE, "glow", font=FONT).move(y=-0.02)
     board = box((6.6, 0.5, 1.3), colour, bevel=0.05) + face.move(y=-0.26).ring(2)
     sill = box((6.4, 0.6, 0.3), NAVY).move(z=-0.55)
     pennant = flag(colour).scale(0.6).move(0, 0, 4.8)

@@ -27,13 +27,13 @@ def trail(loose, packed, rut, speck, seed):
                  + 0.16 * emboss(pebbles))
 
 
-def planks():
-    picture = over(flat("#b9783f"), "#e0a866", per_cell(12, 1, 3))
+def planks(dark, light, gap):
+    picture = over(flat(dark), light, per_cell(12, 1, 3))
     picture = shade(picture, 0.04 * noise(130, 4, 2) + 0.015 * GRAIN
                     - 0.1 * (1 - step(OFF_CENTRE + 0.15 * noise(4, 20), 0.6, 0.8)))
     nails = lines(U + 1 / 48, 24, 0.008) * lines(OFF_CENTRE / 4 - 0.4, 1, 0.008)
     picture = shade(picture, 0.14 * lines(U - 0.007, 12, 0.005))
-    return over(picture, "#4a2a18", lines(U, 12, 0.008) + nails * 0.8)
+    return over(picture, gap, lines(U, 12, 0.008) + nails * 0.8)
 
 
 def tread_plate():
@@ -52,19 +52,26 @@ def asphalt():
     return over(picture, "#ffc93c", lines(V, 1, 0.03) * lines(U, 1, 0.45) * worn)
 
 
+def grass():
+    picture = over(flat("#2fbf80"), "#8cec7a", 0.5 + 0.16 * noise(5) + 0.14 * noise(40, seed=2))
+    picture = shade(picture, 0.06 * emboss(noise(60, seed=3)))
+    return over(picture, "#fff6c8", step(noise(55, seed=4), 3, 0.3))
+
+
 def cobbles():
     joint, stone = stones(8, 2)
-    picture = over(over(flat("#ffe3c4"), "#e9b4cc", stone), "#c3b0f0", step(stone, 0.85, 0.01))
+    picture = over(over(flat("#fff2d8"), "#ecc8b8", stone), "#cfc4f0", step(stone, 0.85, 0.01))
     height = step(joint, 0.12, 0.2)
     picture = shade(picture, 0.012 * GRAIN + 0.015 * noise(20) + 0.35 * emboss(height))
     picture = over(picture, "#8a72b8", 1 - step(joint, 0.06, 0.04))
-    grass = shade(over(flat("#45cf86"), "#8cec8a", 0.4 + 0.25 * noise(14)), 0.03 * noise(90))
-    return over(picture, grass, step(OFF_CENTRE + 0.07 * noise(16) - 0.3 * height, 1.4, 0.04))
+    return over(picture, grass(), step(OFF_CENTRE + 0.07 * noise(16) - 0.3 * height, 1.4, 0.04))
 
 
-save("world/dirt", trail("#eeb46c", "#c47a42", "#8a4a28", "#fbdcae", 1))
-save("world/piste", trail("#ffffff", "#bfe2f8", "#6fa9de", "#ffffff", 2))
-save("world/planks", planks())
+save("world/dirt", trail("#f4c07c", "#b86a3a", "#8a4a28", "#fbdcae", 1))
+save("world/piste", trail("#dcecfc", "#9ccaf0", "#4f8cd0", "#ffffff", 2))
+save("world/planks", planks("#c4854a", "#ecba78", "#4a2a18"))
+save("world/pale-planks", planks("#cfc8c8", "#ffffff", "#504058"))
 save("world/plate", tread_plate())
 save("world/asphalt", asphalt())
+save("world/grass", grass())
 save("world/cobbles", cobbles())

@@ -14,7 +14,7 @@ def ripples():
 
 
 def snow():
-    return over(flat("#ffffff"), "#cfe2fa", 0.2 + 0.7 * emboss(noise(7, 12, 4)) + 0.04 * GRAIN)
+    return over(flat("#ffffff"), "#b8d4f6", 0.3 + 0.1 * noise(3) + 0.8 * emboss(noise(7, 12, 4)) + 0.04 * GRAIN)
 
 
 def strata():
@@ -30,10 +30,13 @@ def facets():
                  + 0.16 * (1 - step(joint, 0.03, 0.03)))
 
 
+def paving(joint):
+    return shade(WHITE, -0.12 * per_cell(4, 4, 2) + 0.02 * noise(6) + 0.02 * GRAIN
+                 - 0.35 * np.maximum(lines(U, 4, joint), lines(V, 4, joint)))
+
+
 def slabs():
-    picture = shade(WHITE, -0.12 * per_cell(4, 4, 2) + 0.02 * noise(6) + 0.02 * GRAIN
-                    - 0.35 * np.maximum(lines(U, 4, 0.004), lines(V, 4, 0.004)))
-    return over(picture * 0.7, "#ffe060", lines(V - 0.125, 1, 0.012) * lines(U, 4, 0.15))
+    return over(paving(0.004) * 0.7, "#ffe060", lines(V - 0.125, 1, 0.012) * lines(U, 4, 0.15))
 
 
 def water():
@@ -54,7 +57,7 @@ def panes(columns, rows, pier, spandrel):
 
 def glass_wall():
     sheen = 0.45 + 0.3 * np.sin(2 * np.pi * (U + V)) + 0.45 * (per_cell(8, 6, 1) - 0.5)
-    return over(flat("#eef4fa"), over(flat("#3672b8"), "#b4e2fa", sheen), panes(8, 6, 0.07, 0.2))
+    return over(flat("#c4dcf4"), over(flat("#2860b0"), "#a0d8fa", sheen), panes(8, 6, 0.05, 0.12))
 
 
 def brick_wall():
@@ -71,7 +74,7 @@ def night_wall():
 
 for name, picture in (("ripples", ripples()), ("snow", snow()), ("strata", strata()),
                       ("facets", facets()), ("slabs", slabs()), ("glass-wall", glass_wall()),
-                      ("brick-wall", brick_wall())):
+                      ("brick-wall", brick_wall()), ("paving", paving(0.008))):
     save(f"world/{name}", picture)
 for name, picture in (("water", water()), ("corrugated-wall", corrugated()),
                       ("night-wall", night_wall())):

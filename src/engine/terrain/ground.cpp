@@ -45,6 +45,7 @@ void Ground::onStart() {
     const float base = bottom();
     sweep(profile, style.section, base, style.flare,
           [&](const MaterialPtr& material, const Quad& quad) { body_.add(material, quad); });
+    if (style.lip) addLips(body_, profile, style.section.front().at.x, *style.lip);
     if (style.frame) addFrame(body_, profile, *style.frame, base);
 
     Random random(uint64_t(std::abs(object().position().x + profile.at(0).position.x)));

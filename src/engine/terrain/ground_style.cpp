@@ -6,6 +6,7 @@ namespace engine {
 
 void Strip::describe(Schema& schema) {
     schema.field("at", at);
+    schema.field("front", front);
     schema.field("drop", drop);
     schema.field("spread", spread);
     schema.field("rough", rough);
@@ -45,6 +46,7 @@ void GroundStyle::describe(Schema& schema) {
     schema.field("thickness", thickness);
     schema.field("sink", sink);
     schema.field("flare", flare);
+    schema.field("lip", lip);
     schema.field("frame", frame);
     schema.field("stack", stack);
     schema.field("props", props);

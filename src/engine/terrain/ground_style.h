@@ -8,10 +8,11 @@ namespace engine {
 /// One strip of a cross-section, which runs from the middle of the track outwards and down and is
 /// mirrored. Material and colour carry on from the strip before unless they are given.
 struct Strip {
-    Vec2 at{};         // where it ends: z, and height above the riding surface
-    float drop = 0;    // takes that end this share of the way on down to the floor
-    float spread = 0;  // and this far outwards for each metre it drops
-    float rough = 0;   // metres by which that end wanders
+    Vec2 at{};                   // where it ends: z, and height above the riding surface
+    std::optional<float> front;  // its z on the camera's side, where that is less
+    float drop = 0;              // takes that end this share of the way on down to the floor
+    float spread = 0;            // and this far outwards for each metre it drops
+    float rough = 0;             // metres by which that end wanders
     MaterialPtr material;
     std::optional<Color> color;
     std::optional<Color> fade;  // the colour at its end
@@ -57,6 +58,7 @@ struct GroundStyle {
     std::optional<float> thickness;  // of the collider; without it, solid down to the floor
     float sink = 3;                  // how far below the floor its supports end
     float flare = 0;                 // its two ends lean outwards this far for each metre down
+    std::optional<Color> lip;        // of a line across each end, which shows where the track stops
     std::optional<Frame> frame;
     std::optional<Stack> stack;
     std::vector<TracksideRow> props;

@@ -4,6 +4,8 @@ namespace engine {
 namespace {
 
 constexpr float kDeckClearance = 0.3f;
+constexpr float kLipLength = 0.35f;
+constexpr float kLipLift = 0.015f;
 constexpr float kBraceShare = 0.55f;  // of a leg's width
 constexpr int kMostStoreys = 6;       // taller frames get taller storeys, to bound their triangles
 constexpr float kLevelRise = 0.08f;   // metres across a prop, below which track counts as level
@@ -87,12 +89,24 @@ void addStack(Batch& batch, const Profile& profile, const Stack& stack, float bo
     }
 }
 
+void addLips(Batch& batch, const Profile& profile, float halfWidth, const Color& color) {
+    const auto corner = [&](float distance, float z) {
+        const Station station = profile.at(distance);
+        return Corner{{station.position + station.normal() * kLipLift, z}, {}, color};
+    };
+    for (const float from : {0.0f, profile.length() - kLipLength}) {
+        const float to = from + kLipLength;
+        batch.add(materialNamed("glow"), Quad{corner(from, -halfWidth), corner(from, halfWidth),
+                                              corner(to, halfWidth), corner(to, -halfWidth)});
+    }
+}
+
 void addTrackside(Batch& batch, const Profile& profile, const TracksideRow& row, Random& random) {
     for (int number = 0; number < row.countIn(profile.length()); ++number) {
         if (std::fmod(float(number), row.run.x + row.run.y) >= row.run.x) continue;
         Prop prop = row.pick(number, profile.length(), random);
         // The chord across the prop's own length, so that fence rails meet on a curve.
-        const float half = std::min(row.every, 3.0f) / 2;
+        const float half = std::max(1.0f, prop.mesh->bounds().size().x * prop.scale / 2);
         const Vec2 behind = profile.at(prop.position.x - half).position;
         const Vec2 ahead = profile.at(prop.position.x + half).position;
         const Vec2 foot = profile.at(prop.position.x).position;

@@ -10,6 +10,7 @@ namespace engine {
 void addFrame(Batch& batch, const Profile& profile, const Frame& frame, float bottom);
 void addStack(Batch& batch, const Profile& profile, const Stack& stack, float bottom,
               Random& random);
+void addLips(Batch& batch, const Profile& profile, float halfWidth, const Color& color);
 void addTrackside(Batch& batch, const Profile& profile, const TracksideRow& row, Random& random);
 
 }  // namespace engine

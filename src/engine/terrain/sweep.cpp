@@ -19,7 +19,8 @@ struct Sweep {
     /// Where a strip ends; `side` is 1 behind the track and -1 in front of it.
     Vec3 edge(const Station& station, const Strip& strip, float side) const {
         const float leaning = std::max(strip.at.y, -kLeaningDepth);
-        Vec3 point(station.position + station.normal() * leaning, strip.at.x);
+        const float z = side > 0 ? strip.at.x : strip.front.value_or(strip.at.x);
+        Vec3 point(station.position + station.normal() * leaning, z);
         point.y += strip.at.y - leaning;
         const float dropped = std::max(0.0f, point.y - bottom) * strip.drop;
         point += Vec3(0, -dropped, dropped * strip.spread);
