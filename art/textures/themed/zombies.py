@@ -1,4 +1,4 @@
-"""The zombie's three skins: clerk, convict and sewer worker. Each stuff has a column, head at the top."""
+"""The zombie's skins: clerk, convict and sewer worker. Each stuff has a column, head at the top."""
 from PIL import Image, ImageDraw
 
 from kit.tiles import TEXTURES
