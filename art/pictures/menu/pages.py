@@ -2,7 +2,7 @@
 from kit import ui
 from kit.icons import icon
 from kit.logo import logo
-from kit.picture import CYAN, GOLD, INK, MIST, NAVY, ORANGE, WHITE, Picture, circle, slanted
+from kit.picture import CYAN, GOLD, INK, MIST, NAVY, ORANGE, WHITE, Picture, slanted
 
 TITLES = {"levels": ("Select Level", "flag"), "coins": ("Coin Store", "cart"),
           "controls": ("Controls", "more_games"), "user_levels": ("User Levels", "globe"),
@@ -25,11 +25,12 @@ def shade():
 
 def level_frame():
     """Lies over a thumbnail; the game writes the level's name along its foot."""
-    art = Picture(392, 224)
-    art.rect(4, 140, 384, 80, art.gradient((INK, 0), (INK, 0.92)))
-    art.rect(3, 3, 386, 218, "none", 6, stroke=art.gradient("#C9D8F5", "#5A6F9C"), stroke_width=4)
-    art.path(slanted(18, 172, 14, 34, radius=1), ORANGE)
-    return art.centre(ui.round_button("play", "orange", 60), 352, 184)
+    art = Picture(392, 304)
+    art.rect(4, 220, 384, 80, art.gradient("#26375C", NAVY))
+    art.rect(4, 220, 384, 80, art.stripes(opacity=0.03)).rect(4, 219, 384, 3, ORANGE)
+    art.rect(4, 4, 384, 296, "none", 8, stroke=art.gradient("#C9D8F5", "#5A6F9C"), stroke_width=5)
+    art.path(slanted(24, 243, 15, 34, radius=1), CYAN)
+    return art.centre(ui.icon_button("play", "orange", 84, 64), 334, 260)
 
 
 def coin_button():
@@ -72,8 +73,8 @@ ui.button("Download", "download", "navy", 270).save("menu/open_download")
 
 level_frame().save("menu/level_frame")
 finale().save("menu/finale")
-Picture(32, 32).path(circle(16, 16, 15), WHITE).save("menu/dot")
-Picture(384, 216).rect(0, 0, 384, 216, NAVY).centre(icon("lock", 84, MIST), y=92).save("menu/locked")
+Picture(42, 18).path(slanted(0, 0, 42, 18, 5, 2), CYAN).save("menu/dot")
+Picture(376, 288).rect(0, 0, 376, 288, INK).centre(icon("lock", 96), y=108).save("menu/locked")
 
 ui.panel(704, 432, accent=None, opacity=1).save("menu/daily_panel", sharpness=1)
 ui.title("Daily Challenge", 540, 80, "calendar", GOLD).save("menu/title_daily")

@@ -1,0 +1,54 @@
+#include "engine/gui/screen_picture.h"
+#include "game/core/buttons.h"
+#include "game/core/menu_pages.h"
+#include "game/menu/paged_strip.h"
+
+namespace game {
+namespace {
+
+/// Pages through the campaign's levels. The level buttons themselves are Menu's.
+class SelectLevelNew : public PressHandler {
+public:
+    void describe(Schema& schema) override {
+        schema.field("allLevelsIn", allLevelsIn);
+        schema.field("dots1", dots_[0]);
+        schema.field("dots2", dots_[1]);
+        schema.field("dots3", dots_[2]);
+        schema.field("dots4", dots_[3]);
+        schema.field("dots5", dots_[4]);
+    }
+    void onStart() override { growDot(); }
+    void clickcontrol(const Vec2& point) override { BtnClicks(point); }
+
+    void BtnClicks(const Vec2& point) {
+        press(point, {{"backSelLevel", goBack},
+                      {"nextSelLevel", [this] { turn(1); }},
+                      {"prevSelLevel", [this] { turn(-1); }}});
+    }
+
+private:
+    static void goBack() {
+        Menu_TesselState::MenuUp();
+        Menu_TesselState::levelSelectionDown();
+    }
+
+    void turn(int step) {
+        Object& oldDot = dot();
+        if (!turnPage(*allLevelsIn, movingLevels, step, int(dots_.size()))) return;
+        scaleTo(oldDot, {.x = 0, .y = 0, .time = 0});
+        growDot();
+    }
+
+    void growDot() const { scaleTo(dot(), {.x = 0.01f, .y = 0.014f, .time = 0.3f}); }
+    Object& dot() const { return dots_[movingLevels - 1]->object(); }
+
+    Ref<Object> allLevelsIn;
+    std::array<Ref<ScreenPicture>, 5> dots_;
+    int movingLevels = 1;  // the page in view
+};
+
+}  // namespace
+
+ENGINE_COMPONENT(SelectLevelNew);
+
+}  // namespace game

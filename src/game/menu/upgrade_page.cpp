@@ -1,0 +1,100 @@
+#include "game/core/buttons.h"
+#include "game/core/loading.h"
+#include "game/core/menu_pages.h"
+#include "game/core/menu_state.h"
+#include "game/core/slides.h"
+#include "game/menu/paged_strip.h"
+#include "game/menu/shop.h"
+
+namespace game {
+namespace {
+
+constexpr int kPagesOfAShelf = 3;
+
+/// One kind of item. The first four members are names: three of scene fields, and the ending of
+/// its paging buttons.
+struct Shelf {
+    const char* tabField;
+    const char* stripField;
+    const char* groupField;
+    const char* pager;
+
+    Ref<ScreenPicture> tab{};
+    Ref<Object> strip{};
+    Ref<Object> group{};
+    int page = 1;
+};
+
+/// The upgrade page's tabs, paging, back and play buttons. Items and buying are the Shop's.
+class UpgradePageNew : public PressHandler {
+public:
+    void describe(Schema& schema) override {
+        for (Shelf& shelf : shelves_) {
+            schema.field(shelf.tabField, shelf.tab);
+            schema.field(shelf.stripField, shelf.strip);
+            schema.field(shelf.groupField, shelf.group);
+        }
+        schema.method("Resetbutton", Shop::Resetbutton);
+    }
+    void onStart() override { raise(bikes()); }
+    void clickcontrol(const Vec2& point) override { BtnClicks(point); }
+
+    void BtnClicks(const Vec2& point) {
+        press(point, {{"backUpgradePage", goBack}, {"upgradePlay", play}});
+        for (Shelf& shelf : shelves_) {
+            const auto turn = [&](int step) {
+                turnPage(*shelf.strip, shelf.page, step, kPagesOfAShelf);
+            };
+            if (isOver("nextUpgrade" + std::string(shelf.pager), point)) turn(1);
+            if (isOver("prevUpgrade" + std::string(shelf.pager), point)) turn(-1);
+        }
+        for (const Shelf& shelf : shelves_) {
+            if (isOver(shelf.tab, point)) choose(shelf);
+        }
+    }
+
+private:
+    static void goBack() {
+        Menu_TesselState::levelSelectionUp();
+        Menu_TesselState::upgradePageDown();
+        slide({{"Bikedetails"}, {"upgradePlay"}}, {.y = 1.5f, .time = 0.8f, .delay = 0.15f});
+        slide({{"Buy"}, {"Cost"}},
+              {.y = 1.5f, .time = 0.15f, .delay = 0.15f, .ease = Ease::easeInExpo});
+    }
+
+    static void play() { loading::open("LEVEL" + std::to_string(MenuState::Levelnumber)); }
+
+    void choose(const Shelf& shelf) {
+        raise(shelf);
+        if (&shelf == &bikes()) return;
+        slide("Bikedetails", {.y = 1.5f, .time = 0.5f, .delay = 0.75f});
+        callLater("Resetbutton", 0.5f);
+    }
+
+    void raise(const Shelf& chosen) const {
+        const Tween move{.time = 0.5f, .delay = 0.05f, .local = true};
+        for (const Shelf& shelf : shelves_) {
+            const bool isChosen = &shelf == &chosen;
+            slide(shelf.tab,
+                  {.alpha = isChosen ? 1 : 0.35f, .time = 0.5f, .ease = Ease::easeInExpo});
+            moveTo(*shelf.group, move.along(Axis::y, isChosen ? -0.17f : -0.6f));
+            moveTo(*shelf.strip, move.along(Axis::y, isChosen ? -0.404f : -0.7f));
+        }
+    }
+
+    const Shelf& bikes() const { return shelves_.front(); }
+
+    std::array<Shelf, 5> shelves_{{
+        {"chooseBike", "allBikesIn", "BikesAndBtns", "Bike"},
+        {"ChooseHelmat", "allHelmatsIn", "HelmatsAndBtns", "Helmat"},
+        {"chooseJacket", "allJacketsIn", "JacketsAndBtns", "Jacket"},
+        {"choosePants", "allpantsIn", "PantsAndBtns", "Pant"},
+        {"choosePacks", "allPacksIn", "PacksAndBtns", "Packs"},
+    }};
+};
+
+}  // namespace
+
+ENGINE_COMPONENT(UpgradePageNew);
+
+}  // namespace game
