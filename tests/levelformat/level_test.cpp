@@ -1,0 +1,103 @@
+#include "levelformat/level.h"
+
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "levelformat/level_code.h"
+
+namespace levelformat {
+namespace {
+
+std::string withPiece(const std::string& attributes) {
+    return "<levels skyno='2_1'><el " + attributes + " /></levels>";
+}
+
+TEST(LevelText, IsWrittenByteForByte) {
+    EXPECT_EQ(writeLevel({2, 1}), "<levels skyno='2_1'></levels>");
+    const std::pair<Piece, const char*> cases[] = {
+        {{"Ramp", 12.5f, -3.25f, 90}, "name='Ramp' xx='12.5' yy='-3.25' rotz='90'"},
+        {{"bomb", 1.23456789f, 1234567, -90}, "name='bomb' xx='1.234568' yy='1234567' rotz='270'"},
+        {{"Ramp", 12345678, 1e-5f, 0.0001f},
+         "name='Ramp' xx='1.234568E+07' yy='1E-05' rotz='0.0001'"},
+        {{"Ramp", -0.0f, 0.1f, 359.99997f}, "name='Ramp' xx='0' yy='0.1' rotz='0'"},
+    };
+    for (const auto& [piece, text] : cases) EXPECT_EQ(writeLevel({2, 1, {piece}}), withPiece(text));
+}
+
+TEST(LevelText, IsReadFromAnyWellFormedLayout) {
+    const Level level{4, 3, {{"Dynamite", 1.5f, -100000, 1e-5f}, {"circle", 0, 2, 270}}};
+    EXPECT_EQ(readLevel(writeLevel(level)), level);
+    EXPECT_EQ(readLevel(R"(<?xml version="1.0"?> <!-- by hand -->
+        <file><group><el rotz="1E-05" name="Dynamite" xx="+1.5" yy="-1e5" more="x"/></group>
+          <levels skyno="4_3"><el name='&#99;ircle' xx='0' yy='2.' rotz='270'></el></levels>
+          <levels skyno="0_1"/></file>
+        )"),
+              level);
+}
+
+TEST(LevelText, AnythingThatCouldNotBeBuiltIsRefusedWithAReason) {
+    const std::string good = writeLevel({2, 1});
+    const std::string texts[] = {
+        "",
+        "<levels skyno='2_1'>",
+        good + good,
+        good + "tail",
+        good + '\0' + "<",
+        "<!DOCTYPE levels [<!ENTITY a 'Ramp'>]>" + good,
+        "<other skyno='2_1'/>",
+        "<levels/>",
+        "<levels skyno='2'/>",
+        "<levels skyno='2_1_1'/>",
+        "<levels skyno='2.0_1'/>",
+        "<levels skyno='5_1'/>",
+        "<levels skyno='-1_1'/>",
+        "<levels skyno='2_0'/>",
+        "<levels skyno='2_4'/>",
+        withPiece("name='ramp' xx='0' yy='0' rotz='0'"),
+        withPiece("name='../scenes/menu' xx='0' yy='0' rotz='0'"),
+        withPiece("name='Ramp' xx='0' yy='0'"),
+        withPiece("name='Ramp' xx='0' xx='1' yy='0' rotz='0'"),
+        withPiece("name='Ramp' xx='1,5' yy='0' rotz='0'"),
+        withPiece("name='Ramp' xx='0' yy='NaN' rotz='0'"),
+        withPiece("name='Ramp' xx='0' yy='0' rotz='-100001'"),
+    };
+    for (const std::string& text : texts) {
+        std::string problem;
+        EXPECT_FALSE(readLevel(text, &problem)) << text;
+        EXPECT_NE(problem, "") << text;
+    }
+}
+
+TEST(LevelText, DeepNestingDoesNotOverflowTheStack) {
+    std::string opening;
+    std::string closing;
+    for (int depth = 0; depth < 140'000; ++depth) {
+        opening += "<a>";
+        closing += "</a>";
+    }
+    EXPECT_TRUE(readLevel(opening + writeLevel({}) + closing));
+}
+
+TEST(LevelCode, IsDrawnFromTheDigitsOneToEight) {
+    engine::Random random;
+    std::set<char> seen;
+    for (int count = 0; count < 100; ++count) {
+        const std::string code = drawLevelCode(random);
+        EXPECT_TRUE(isLevelCode(code));
+        seen.insert(code.begin(), code.end());
+    }
+    EXPECT_EQ(std::string(seen.begin(), seen.end()), "12345678");
+}
+
+TEST(LevelCode, OnlyPlainOnesAreWorthARequest) {
+    for (const char* code : {"123456", "AB 9z", "123456.xml"}) EXPECT_TRUE(isPlainCode(code));
+    for (const char* code : {"", ".xml", "../1", "1?a=b", "123456\n", "1.xml.xml", "\xc3\xa9"}) {
+        EXPECT_FALSE(isPlainCode(code)) << code;
+    }
+    EXPECT_EQ(fileNameOf("123456"), "123456.xml");
+    EXPECT_EQ(fileNameOf("123456.xml"), "123456.xml");
+}
+
+}  // namespace
+}  // namespace levelformat

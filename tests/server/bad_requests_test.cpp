@@ -1,0 +1,120 @@
+#include <list>
+
+#include "engine/base/errors.h"
+#include "server/server_test.h"
+#include "support/raw_connection.h"
+
+namespace server {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+MATCHER_P(IsRefusal, status, "") {
+    *result_listener << arg.status << " " << arg.body;
+    return arg.status == status && arg.body.size() > 1 &&
+           arg.body.find('\n') == arg.body.size() - 1;
+}
+
+TEST_F(ServerTest, BadUploadsAreRefusedAndLeaveTheCodeFree) {
+    const std::string good = levelText(1);
+    for (const char* name :
+         {"123456", "123450.xml", "1234567.xml", "../123456.xml", "123456.php"}) {
+        EXPECT_THAT(upload(name, good), IsRefusal(400)) << name;
+    }
+    EXPECT_THAT(post("uploadxml.php", {{"other", good, "123456.xml"}}), IsRefusal(400));
+    EXPECT_THAT(upload("123456.xml", "<levels skyno='9_1'/>"), IsRefusal(400));
+    EXPECT_THAT(upload("123456.xml", levelText(1, 2001)), IsRefusal(413));
+    for (const size_t size : {256 * 1024 + 1, 900'000}) {
+        EXPECT_THAT(upload("123456.xml", good + std::string(size - good.size(), ' ')),
+                    IsRefusal(413));
+    }
+    EXPECT_TRUE(publish("123456", levelText(2), "Ada"));
+}
+
+TEST_F(ServerTest, BadNamesRegisterNothing) {
+    upload("123456.xml", levelText(1));
+    const std::string names[] = {std::string(41, 'a'),
+                                 std::string("a\0b", 3),
+                                 "a\nb",
+                                 "\x7f",
+                                 "\xc2\x85",
+                                 "\xff",
+                                 "a\xc3",
+                                 "\xc3(",
+                                 "\x80",
+                                 "\xc0\xaf",
+                                 "\xed\xa0\x80",
+                                 "\xf4\x90\x80\x80"};
+    for (const std::string& name : names) {
+        EXPECT_THAT(registerLevel("123456", name), IsRefusal(400)) << engine::percentEncoded(name);
+    }
+    EXPECT_EQ(download("123456").status, 404);
+}
+
+TEST_F(ServerTest, OtherBadRequestsGetAReasonAndChangeNothing) {
+    publish("123456", levelText(1), "Ada");
+    const std::pair<const char*, int> cases[] = {
+        {"", 404},
+        {"xmls/123456", 404},
+        {"xmls/123456.xml%00.png", 404},
+        {"xmls/..%2Fdata%2Flevels.db", 404},
+        {"uploadxml.php", 405},
+        {"register.php?levelname=123456", 400},
+        {"totalplayed.php", 400},
+        {"totalplayed.php?levelname=1'%20OR%20'1", 400},
+        {"list_new.php", 400},
+        {"list_new.php?need=-1", 400},
+        {"list_new.php?need=10", 400},
+    };
+    for (const auto& [tail, status] : cases) EXPECT_THAT(get(tail), IsRefusal(status)) << tail;
+    EXPECT_THAT(post("totalplayed.php?levelname=123456", {{"a", "b"}}), IsRefusal(405));
+    EXPECT_THAT(page(0), testing::Each("123456 Ada 0"));
+}
+
+TEST_F(ServerTest, BrokenAndStalledClientsHoldUpNobody) {
+    const std::string head =
+        "POST /vantorel3d/uploadxml.php HTTP/1.1\r\nHost: test\r\n"
+        "Content-Type: multipart/form-data; boundary=b\r\nContent-Length: ";
+    std::list<RawConnection> stalled;
+    for (int count = 0; count < 100; ++count)
+        stalled.emplace_back(address).send(head + "99\r\n\r\n-");
+
+    const std::string unfinished =
+        "--b\r\nContent-Disposition: form-data; name=fileUpload; filename=123456.xml\r\n\r\n" +
+        levelText(1);
+    const auto statusFor = [&](const std::string& request) {
+        const RawConnection connection(address);
+        connection.send(request);
+        return connection.receive().substr(9, 3);
+    };
+    const auto withBody = [&](const std::string& body) {
+        return head + std::to_string(body.size()) + "\r\n\r\n" + body;
+    };
+    EXPECT_EQ(statusFor(head + "99999999999\r\n\r\n"), "413");
+    EXPECT_EQ(statusFor(withBody(unfinished)), "400");
+    EXPECT_EQ(statusFor(withBody(unfinished + "\r\n--b--")), "200");
+}
+
+TEST_F(ServerTest, ALevelMayBeCachedForGoodButItsAbsenceNotAtAll) {
+    const RawConnection connection(address);
+    EXPECT_THAT(connection.get("/vantorel3d/xmls/123456.xml"), HasSubstr("no-store"));
+    publish("123456", levelText(1), "Ada");
+    EXPECT_THAT(connection.get("/vantorel3d/xmls/123456.xml"), HasSubstr("immutable"));
+    EXPECT_THAT(connection.get("/terms.html"),
+                AllOf(StartsWith("HTTP/1.1 200"), HasSubstr("text/html"), HasSubstr("<p>Terms")));
+}
+
+TEST_F(ServerTest, AnUnusableAddressOrFolderIsAFatalError) {
+    const std::string taken = address.substr(std::string_view("http://").size());
+    for (const std::string& listen : {taken, std::string("8080"), std::string("127.0.0.1:65536")}) {
+        const ServerOptions options{.listen = listen, .dataFolder = folder.path()};
+        EXPECT_THROW(LevelServer{options}, engine::FatalError) << listen;
+    }
+    const ServerOptions inAFile{.dataFolder = folder.path() + "/server/terms.html"};
+    EXPECT_THROW(LevelServer{inAFile}, engine::FatalError);
+}
+
+}  // namespace
+}  // namespace server
