@@ -37,12 +37,12 @@ def booster_hint():
     art = ui.panel(460, 116, CYAN).centre(icon("bolt", 68, CYAN), 64, 60)
     art.text("BOOSTER!", 116, 41, 34, CYAN, anchor="start", spacing=1)
     return art.text("Hang on, then land on your wheels", 112, 80, 24, font="body", anchor="start",
-                    fit=325)
+                    fit=305)
 
 
 def crash_title():
-    art = Picture(500, 130).centre(ui.chequers(440, 24, 12, MIST), y=112, opacity=0.16)
-    return art.put(ui.title("Wipeout!", 500, 96, "helmet", RED))
+    art = Picture(400, 120).centre(ui.chequers(370, 24, 12, MIST), y=106, opacity=0.16)
+    return art.put(ui.title("Wipeout!", 400, 86, "helmet", RED))
 
 
 for name, (symbol, colour, size, heading, letter, arrow, tip) in CONTROLS.items():

@@ -11,8 +11,8 @@ WIDTH, HEIGHT = 1280, 960  # tall enough for 4:3; wider screens show the middle
 
 def mesas(art, chance, base, rise, top_colour, foot_colour):
     """A range of flat-topped hills across the picture."""
-    x, outline = -chance.uniform(40, 160), f"M-200 {HEIGHT}V{base}"
-    while x < WIDTH:
+    x, outline = -chance.uniform(40, 160), f"M-200 {art.height}V{base}"
+    while x < art.width:
         top, flat = base - rise * chance.uniform(0.35, 1), chance.uniform(40, 150)
         shoulder = top + (base - top) * 0.55
         for step, y in ((0, base), (46, shoulder), (8, top + 8), (10, top), (flat, top + 2),
@@ -20,7 +20,7 @@ def mesas(art, chance, base, rise, top_colour, foot_colour):
             x += step
             outline += f"L{x:.0f} {y:.0f}"
         x += chance.uniform(-20, 110)
-    art.path(outline + f"V{HEIGHT}Z", art.gradient(top_colour, (foot_colour, 1, 0.35)))
+    art.path(outline + f"V{art.height}Z", art.gradient(top_colour, (foot_colour, 1, 0.35)))
 
 
 def kicker(art):
@@ -67,6 +67,16 @@ def sunset():
     return art
 
 
+def dusk():
+    """The loading scene's backdrop: the same hills after dark, wide enough for 21:9."""
+    art, chance = ui.backdrop(1728, 720, "#2470F0"), random.Random(9)
+    art.rect(0, 380, 1728, 260, art.gradient(("#9A3CF0", 0), ("#C2458A", 0.45), (ORANGE, 1)))
+    mesas(art, chance, 610, 130, "#4A2A6B", "#8A3F68")
+    mesas(art, chance, 630, 100, "#231C4A", "#2C1F50")
+    mesas(art, chance, 665, 70, "#0E1228", INK)
+    return art
+
+
 def wheel():
     """A knobbly motocross wheel, 200 across."""
     def around(count, shape):
@@ -103,7 +113,7 @@ def vignette():
 
 
 sunset().save("ui/sunset", photo=True)
-ui.backdrop(1728, 720).save("ui/loading", sharpness=1, photo=True)
+dusk().save("ui/loading", sharpness=1, photo=True)
 logo().save("ui/logo")
 wheel().save("ui/wheel")
 vignette().save("ui/vignette")
