@@ -6,6 +6,7 @@
 #include "engine/base/text.h"
 #include "engine/content/scenes.h"
 #include "game/core/level_state.h"
+#include "game/core/loading.h"
 #include "game/core/menu_state.h"
 
 namespace launch {
@@ -28,6 +29,7 @@ void chooseForMainGame(const std::string& scene) {
     if (const auto level = numberAfter("LEVEL", scene))
         MenuState::Levelnumber = std::max(*level, 1);
     LeveltargetState::isreset = true;
+    if (loading::levelname.empty()) loading::levelname = "Menu";
 }
 
 }  // namespace
