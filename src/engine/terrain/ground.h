@@ -25,8 +25,8 @@ private:
     /// Where its supports end, in its own space.
     float bottom() const;
 
-    Batch body_{48, 230};
-    Batch trackside_{32, 80};
+    Batch body_{72, 170};
+    Batch trackside_{36, 60};
 };
 
 }  // namespace engine

@@ -6,8 +6,7 @@
 namespace engine {
 namespace {
 
-constexpr float kCell = 8;
-constexpr float kCellGrowth = 0.16f;  // away from the track, cells are this share of their z deep
+constexpr float kFacetGrowth = 0.2f;  // away from the track, facets are this share of their z deep
 
 /// The two entries of a sorted list that `value` lies between, and how far along it lies.
 template <class T>
@@ -39,6 +38,7 @@ void Landscape::describe(Schema& schema) {
     schema.field("contours", contours);
     schema.field("shades", shades);
     schema.field("hills", hills);
+    schema.field("facet", facet);
     schema.field("lakes", lakes);
     schema.field("smooth", smooth);
 }
@@ -71,7 +71,7 @@ std::vector<float> Landscape::gridLines() const {
         float z = contours[i - 1].z;
         while (z < contours[i].z) {
             lines.push_back(z);
-            const float depth = std::max(kCell * 0.8f, std::abs(z) * kCellGrowth);
+            const float depth = std::max(facet * 0.7f, std::abs(z) * kFacetGrowth);
             z = z + depth * 1.5f > contours[i].z ? contours[i].z : z + depth;
         }
     }
@@ -95,16 +95,18 @@ void Landscape::addFacet(const std::array<Vec2, 3>& plan) {
 }
 
 void Landscape::onStart() {
-    if (!material || contours.size() < 2) {
-        throw Fault("a Landscape needs a material and two contours");
+    if (!material || contours.size() < 2 || facet <= 0) {
+        throw Fault("a Landscape needs a material, two contours and a facet above 0");
     }
     const std::vector<float> lines = gridLines();
+    const int columns = std::max(1, int(kSceneryPeriod / facet));
+    const float width = kSceneryPeriod / float(columns);
     for (size_t row = 1; row < lines.size(); ++row) {
         const float near = lines[row - 1];
         const float far = lines[row];
-        for (int column = 0; column < int(kSceneryPeriod / kCell); ++column) {
-            const float left = float(column) * kCell;
-            const float right = left + kCell;
+        for (int column = 0; column < columns; ++column) {
+            const float left = float(column) * width;
+            const float right = float(column + 1) * width;
             addFacet({{{left, near}, {left, far}, {right, far}}});
             addFacet({{{left, near}, {right, far}, {right, near}}});
         }

@@ -28,6 +28,7 @@ public:
     std::vector<Contour> contours;  // by rising z, from one edge of the land to the other
     std::vector<Shade> shades;      // by rising height
     float hills = 40;               // metres from one to the next
+    float facet = 10;               // metres along x; flat land can do with far larger ones
     std::optional<float> lakes;     // hollows are filled up to this height
     bool smooth = false;            // blends the shades; otherwise each facet has one
 
@@ -45,7 +46,7 @@ private:
     std::vector<float> gridLines() const;
     void addFacet(const std::array<Vec2, 3>& plan);
 
-    Batch tile_{kSceneryPeriod / 4, kSceneryPeriod};
+    Batch tile_{kSceneryPeriod / 3, kSceneryPeriod};
 };
 
 void read(const Node& node, Landscape::Contour& contour);

@@ -96,8 +96,8 @@ void addLips(Batch& batch, const Profile& profile, float halfWidth, const Color&
     };
     for (const float from : {0.0f, profile.length() - kLipLength}) {
         const float to = from + kLipLength;
-        batch.add(materialNamed("glow"), Quad{corner(from, -halfWidth), corner(from, halfWidth),
-                                              corner(to, halfWidth), corner(to, -halfWidth)});
+        batch.add(materialNamed("matte"), Quad{corner(from, -halfWidth), corner(from, halfWidth),
+                                               corner(to, halfWidth), corner(to, -halfWidth)});
     }
 }
 
