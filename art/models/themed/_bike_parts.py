@@ -13,9 +13,9 @@ def wheel(width, rim, filling, knobs=0, wall=RUBBER):
     outer, half = WHEEL_RADIUS - (0.025 if knobs else 0), width / 2
     section = [(0.27, -half * 0.7), (0.33, -half), (outer, -half * 0.55), (outer, half * 0.55),
                (0.33, half), (0.27, half * 0.7)]
-    tyre = lathe(section, RUBBER, sides=18, caps=False).smooth().paint_faces(
+    tyre = lathe(section, RUBBER, sides=24, caps=False).smooth().paint_faces(
         lambda centre, _: wall if centre.xy.length < 0.32 else None)
-    hoop = lathe([(0.275, -half * 0.75), (0.235, 0), (0.275, half * 0.75)], rim, "gloss", 18,
+    hoop = lathe([(0.275, -half * 0.75), (0.235, 0), (0.275, half * 0.75)], rim, "gloss", 24,
                  caps=False).smooth()
     tread = block((outer, 0, 0), (0.05, 0.075, width * 0.85), RUBBER).ring(knobs)
     hub = cylinder(0.06, width + 0.04, rim, "gloss", 6).move(z=-half - 0.02)
@@ -27,7 +27,7 @@ def spokes(count, radius, colour, material="gloss"):
 
 
 def lit_rim(width, colour):
-    return torus(0.275, 0.018, colour, "glow", 18, 3).move(z=width * 0.4).mirrored("z")
+    return torus(0.275, 0.018, colour, "glow", 24, 3).move(z=width * 0.4).mirrored("z")
 
 
 def steering(fit, head, colour, spread=0.14, radius=0.035):

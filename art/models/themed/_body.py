@@ -10,7 +10,8 @@ WRIST = FIST + Vector((0, 0, 0.08))
 
 
 def _segment(start, end, radii, colour):
-    return pipe([start, end], radii, colour, sides=8) + blob(start, radii[0] * 1.06, colour)
+    return pipe([start, end], radii, colour, sides=10) + blob(start, radii[0] * 1.03, colour,
+                                                              sides=10)
 
 
 def limbs(sleeve, cuff, hand, trousers, boot, arm=0.08, leg=0.1):
@@ -42,7 +43,7 @@ def pelvis(colour, belt, buckle, radius=0.21):
 
 def eyes(at, radius, white="#ffffff", pupil=INK):
     x, y, z = at
-    return (blob(at, (radius * 0.6, radius, radius * 1.15), white)
+    return (blob(at, (radius * 0.6, radius, radius * 1.15), white, sides=10)
             + blob((x + radius * 0.45, y * 0.95, z), (radius * 0.25, radius * 0.48, radius * 0.55),
                    pupil, sides=6)).mirrored()
 
@@ -50,8 +51,8 @@ def eyes(at, radius, white="#ffffff", pupil=INK):
 def hat(brim, crown, colour, band):
     """`crown` is a profile that starts at the brim."""
     radius = crown[0][0]
-    return (lathe([(radius, -0.02), (brim, 0), (brim, 0.02), *crown], colour).smooth()
-            + lathe([(radius + 0.012, 0.03), (radius, 0.1)], band, caps=False).smooth())
+    return (lathe([(radius, -0.02), (brim, 0), (brim, 0.02), *crown], colour, sides=16).smooth()
+            + lathe([(radius + 0.012, 0.03), (radius, 0.1)], band, sides=16, caps=False).smooth())
 
 
 def on_neck(*shapes):

@@ -96,6 +96,14 @@ def wing(colour, material="matte"):
                     (0.38, -0.18), (0.22, -0.04), (0, -0.16)], 0.03, colour, material)
 
 
+def ribbed_wing(colour, ribs):
+    """The same with its finger bones, for wings that are seen large."""
+    knuckle = (0.4, 0, 0.48)
+    fingers = join(spike(knuckle, (x, 0, z), 0.035, ribs)
+                   for x, z in ((1.04, 0.29), (0.74, -0.1), (0.38, -0.23), (0.42, 0.62)))
+    return wing(colour, "gloss") + fingers + pipe([(0, 0, 0.1), knuckle], 0.04, ribs, sides=5)
+
+
 def bat():
     """One metre across, seen from -y."""
     side = (wing("#3a2460").scale(0.48).turn(y=-12) + spike(

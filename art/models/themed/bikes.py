@@ -9,7 +9,8 @@ from models.themed._bike_parts import (engine, exhaust_pipe, headlamp, lit_rim, 
                                        running_gear, saddle, spokes, steering, wheel)
 from models.themed._forms import (BLOOD, BONE, CANDLE, CHROME, EMBER, GOLD, INK, IRON, PUMPKIN,
                                   SLIME, SPECTRE, VIOLET, WOOD, arc, blob, block, bone, carving,
-                                  coffin, cross, flame, pipe, pumpkin, skull, spike, wing)
+                                  coffin, cross, flame, pipe, pumpkin, ribbed_wing, skull, spike,
+                                  wing)
 from models.themed._layout import FRONT, REAR
 
 
@@ -69,8 +70,8 @@ def coffin_racer(fit):
     casket += join(handle.turn(z=7).move(x, 0.26 + x * 0.12, 0.15)
                    for x in (-0.45, 0.15)).mirrored()
     candle = (cylinder(0.035, 0.2, BONE, sides=6) + flame((0, 0, 0.2), (-0.08, 0, 0.38), 0.04))
-    tail = (block((-0.95, 0, 0.93), (0.55, 0.3, 0.12), "#8c1630", "gloss", 0.03)
-            + wing(INK, "gloss").scale(0.62).turn(y=-20, z=165).move(-0.75, 0.14, 0.95).mirrored()
+    tail = (block((-0.95, 0, 0.93), (0.55, 0.3, 0.12), "#8c1630", "gloss", 0.03) + ribbed_wing(
+        "#3a2460", GOLD).scale(0.62).turn(y=-20, z=165).move(-0.75, 0.14, 0.95).mirrored()
             + candle.move(-1.0, 0, 0.98) + candle.scale(0.8).move(-1.13, 0, 0.98))
     tip = (-1.25, -0.26, 0.6)
     frame = (casket.turn(y=-4).move(-0.12, 0, 0.48) + tail + saddle(fit, VIOLET, 0.4) + engine([])

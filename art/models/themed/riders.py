@@ -30,7 +30,7 @@ def dusty_graves():
     moustache = pipe([(0.24, 0.01, -0.07), (0.23, 0.1, -0.1), (0.19, 0.2, -0.09),
                       (0.17, 0.25, -0.02)], [0.035, 0.05, 0.03, 0], whiskers)
     head = on_neck(
-        blob((0, 0, 0), (0.23, 0.22, 0.24), skin, sides=10), eyes((0.19, 0.085, 0.05), 0.055),
+        blob((0, 0, 0), (0.23, 0.22, 0.24), skin, sides=14), eyes((0.19, 0.085, 0.05), 0.055),
         blob((0.25, 0, -0.02), 0.06, "#e8806a"),
         blob((-0.07, 0, -0.02), (0.19, 0.23, 0.15), whiskers), (moustache + block(
             (0.21, 0.09, 0.115), (0.05, 0.12, 0.035), whiskers)).mirrored(),
@@ -52,7 +52,7 @@ def mr_rattles():
     topper = hat(0.29, [(0.17, 0.03), (0.21, 0.36), (0, 0.36)], suit, BLOOD)
     return parts | {
         "head":
-        on_neck(skull().scale(0.25).move(z=0.06),
+        on_neck(skull(sides=14).scale(0.25).move(z=0.06),
                 topper.turn(x=12, y=-10).move(-0.03, -0.03, 0.25)),
         "hips":
         pelvis(BONE, suit, GOLD, 0.16),
@@ -127,7 +127,7 @@ def howling_hank():
             (0, 0.16, -0.05), (-0.12, 0.38, -0.14), 0.12, pale) + spike(
                 (0.34, 0.07, -0.09), (0.35, 0.075, -0.2), 0.028, "#ffffff") + block(
                     (0, 0, 0), (0.06, 0.14, 0.035), INK).turn(x=22).move(0.2, 0.1, 0.145))
-    head = on_neck(blob((0, 0, 0), 0.24, fur, sides=10),
+    head = on_neck(blob((0, 0, 0), 0.24, fur, sides=14),
                    blob((0.25, 0, -0.04), (0.19, 0.115, 0.085), pale),
                    blob((0.2, 0, -0.17), (0.16, 0.09, 0.045), pale), blob((0.43, 0, 0), 0.05, INK),
                    blob((0.3, -0.04, -0.16), (0.1, 0.045, 0.025), "#ff5d8f", sides=6),

@@ -7,7 +7,7 @@ from kit.solids import cylinder, extrude, lathe, polygons, rock, torus, tube
 from models.themed._bike_parts import spokes, wheel
 from models.themed._forms import (BLOOD, BONE, CANDLE, CHROME, DARK_WOOD, GOLD, INK, IRON, SLIME,
                                   SPECTRE, VIOLET, arc, bat, blob, block, bone, coffin, cross,
-                                  pumpkin, skull, spike, wing)
+                                  pumpkin, ribbed_wing, skull, spike)
 from models.themed._props import facing_out, fire, lantern, lit_arch
 
 FLOOR, BACK = -0.3, 4.5
@@ -137,20 +137,22 @@ def stand():
     """Its top is at the origin."""
     plinth = lathe([(1.75, FLOOR), (1.75, -0.2), (1.6, -0.16), (1.6, -0.04), (1.55, 0), (1.1, 0),
                     (1.05, 0), (0, 0)], "#4a4484",
-                   sides=24).paint_faces(lambda at, _: GOLD if 1.04 < at.xy.length < 1.1 else None)
-    return (plinth + torus(1.6, 0.035, SLIME, "glow", 24, 4).move(z=-0.1)
+                   sides=40).paint_faces(lambda at, _: GOLD if 1.04 < at.xy.length < 1.1 else None)
+    return (plinth + torus(1.6, 0.035, SLIME, "glow", 40, 4).move(z=-0.1)
             + halo(3, "#3c6a14", 24).move(z=FLOOR + 0.01) + spike(
                 (1.7, 0, -0.24), (1.95, 0, -0.12), 0.07, BONE).ring(12))
 
 
 def entrance():
     """A skull 14 m high whose mouth the track runs into, along +y."""
-    cranium = blob((0, 2, 9.6), (5.8, 5, 4.8), BONE, sides=14)
-    socket = blob((0, 0, 0), (1.7, 1, 1.45), INK, sides=10).turn(y=-20, z=22).move(2.3, -1.9, 9.3)
+    cranium = blob((0, 2, 9.6), (5.8, 5, 4.8), BONE, sides=20) + blob((0, -0.6, 6.1),
+                                                                      (4, 2, 1.3), BONE, sides=16)
+    socket = blob((0, 0, 0), (1.7, 1, 1.45), INK, sides=16).turn(y=-20, z=22).move(2.3, -1.9, 9.3)
     eye = blob((2.3, -2.8, 9.2), (0.6, 0.3, 0.75), SLIME, "glow") + haze(
-        (2.3, -3.3, 9.2), 2.4, "#4c9a14")
-    jaw = tube([(3.9, 0, -0.5), (4.1, 0, 3), (3.5, -0.4, 5.6), (0, -1.3, 6.4)],
-               [1.1, 0.9, 1.4, 1.3], BONE).smooth()
+        (2.3, -3.3, 9.2), 1.5, "#4c9a14")
+    jaw = tube([(3.9, 0, -0.5), (4.1, 0, 3), (3.7, -0.4, 5.4)], [1.2, 0.8, 1.1], BONE,
+               sides=10).smooth()
+    jaw += blob((3.7, -0.8, 6.8), 1.6, BONE, sides=10)
     teeth = join(
         block((x, -2.1 + x * 0.2, 4.9), (0.85, 0.5, 1.2), "#ffffff", bevel=0.12)
         for x in (0.48, 1.44))
@@ -161,7 +163,7 @@ def entrance():
                           (0, -1, 3.4), 2.6, "#a0400c") + halo(4, "#8a3a0c").move(z=0.1))
     side = (socket + eye + jaw + teeth + fangs + brazier.move(6.2, -4) + rock(
         (8, 8, 11), "#4a4a98", seed=3, detail=2).move(7.5, 4.5, 1.5)
-            + wing(VIOLET).scale(11).turn(y=-12).move(4.4, 3, 9))
+            + ribbed_wing(VIOLET, BONE).scale(11).turn(y=-12).move(4.4, 3, 9))
     throat = extrude([(-4, -0.5), (4, -0.5), (4, 6.5), (-4, 6.5)], 0.2,
                      material="glow").paint(ramp((0, "#ff9a2a"), (6, "#8c1060")))
     return cranium + side.mirrored("x") + spike(

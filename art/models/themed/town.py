@@ -50,8 +50,9 @@ def ruin(wall, seed):
     floors = join(
         block((-(9 - size) / 2 + 0.2, -(9 - size) / 2 + 0.2, z), (size, size, 0.3), "#a890a8")
         for size, z in ((8.9, 3.1), (7.5, 6.2), (5, 9.4)))
-    return (side + side.scale(-1, 1, 1).turn(z=-90) + floors + fire(5).move(-1.6, -1.6, 9.4)
-            + rubble().scale(1.3).move(3, -5))
+    return (side + side.scale(-1, 1, 1).turn(z=-90) + floors + block(
+        (-4.4, -4.4, 6.5),
+        (0.8, 0.8, 15), BONE) + fire(5).move(-1.6, -1.6, 9.4) + rubble().scale(1.3).move(3, -5))
 
 
 def diner():
