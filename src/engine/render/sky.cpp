@@ -51,6 +51,7 @@ void Sky::describe(Schema& schema) {
     schema.field("sunFrom", sunFrom);
     schema.field("sunColor", sunColor);
     schema.field("sunStrength", sunStrength);
+    schema.field("fill", fill);
     schema.field("skyLight", skyLight);
     schema.field("groundLight", groundLight);
     schema.field("shadowRange", shadowRange);

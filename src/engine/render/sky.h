@@ -40,9 +40,12 @@ struct Sky {
     Clouds clouds;
     int stars = 0;
 
-    Vec2 sunFrom{-150, 50};  // see skyDirection
+    Vec2 sunFrom{-58, 52};  // see skyDirection
     Color sunColor{1, 0.94f, 0.82f};
     float sunStrength = 1;
+    /// The share of the sun's light that also comes level from -z, the cameras' side, and throws no
+    /// shadow. With it the sun can stand beyond the track, where its shadows fall into view.
+    float fill = 0.55f;
     Color skyLight{0.6f, 0.68f, 0.82f};      // falls on what faces up, in sun or shade
     Color groundLight{0.48f, 0.44f, 0.42f};  // and on what faces down
     float shadowRange = 16;                  // metres about a point ahead of the camera; 0 for none

@@ -3,9 +3,14 @@
 #include <glm/common.hpp>
 
 #include "engine/render/color_math.h"
+#include "engine/render/gl/textures.h"
 
 namespace engine::gl {
 namespace {
+
+// A software renderer sets triangles up on the calling thread and fills them on all the others, but
+// not before a flush. Flushing along the way lets the two overlap.
+constexpr int kTrianglesPerFlush = 8000;
 
 // The locations that the shaders of the world name.
 enum Attribute : GLuint { kPosition, kNormal, kUv, kColor, kMatrix };
@@ -91,6 +96,12 @@ void BatchDrawer::draw(const Batch& batch) {
                             reinterpret_cast<const void*>(copy.offsets[batch.submesh]), copies);
     stats.triangles += count / 3 * copies;
     ++stats.drawCalls;
+
+    unflushed_ += count / 3 * copies;
+    if (unflushed_ > kTrianglesPerFlush && isSoftwareRenderer()) {
+        glFlush();
+        unflushed_ = 0;
+    }
 }
 
 }  // namespace engine::gl

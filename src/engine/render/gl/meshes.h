@@ -15,6 +15,7 @@ public:
 
 private:
     Buffer matrices_;
+    int unflushed_ = 0;  // triangles
 };
 
 }  // namespace engine::gl

@@ -56,7 +56,10 @@ bool ShadowMap::draw(const std::vector<DrawItem>& items, const View& view, const
     // Only the faces turned from the sun are drawn: lit faces cannot then shadow themselves, and
     // the ground, which would fill the whole map, costs nothing.
     glCullFace(GL_FRONT);
+    glEnable(GL_POLYGON_OFFSET_FILL);  // for sheets such as flags, whose two faces coincide
+    glPolygonOffset(1, 8);
     for (const Batch& batch : casters) drawer.draw(batch);
+    glDisable(GL_POLYGON_OFFSET_FILL);
     glCullFace(GL_BACK);
     return true;
 }

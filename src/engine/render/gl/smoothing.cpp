@@ -28,21 +28,22 @@ uniform vec2 pixel;
 in vec2 point;
 out vec4 result;
 
-vec3 at(vec2 offset) { return texture(picture, point + offset * pixel).rgb; }
-float brightness(vec3 color) { return color.r * 0.4 + color.g * 0.6; }
+// Green stands in for brightness, and the neighbours are read unfiltered: on a software renderer
+// each filtered read costs as much as all four of these.
+float green(vec2 offset) {
+    return texelFetch(picture, ivec2(clamp(point + offset * pixel, 0.0, 0.9999) / pixel), 0).g;
+}
 
 void main() {
-    result = texelFetch(picture, ivec2(point / pixel), 0);
-    // Neighbouring pixels are shaded together, so their differences cost no further reads.
-    float here = brightness(result.rgb);
-    // A loop, since a software renderer skips an idle loop but runs both sides of an `if`.
-    for (float contrast = fwidth(here); contrast > 0.04; contrast -= 4.0) {
-        float rising = brightness(at(vec2(0.5, 0.5))) - brightness(at(vec2(-0.5, -0.5)));
-        float falling = brightness(at(vec2(0.5, -0.5))) - brightness(at(vec2(-0.5, 0.5)));
-        vec2 along = vec2(falling - rising, rising + falling);
-        along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.02), -3.0, 3.0);
-        result.rgb = (at(along * 0.4) + at(along * -0.4) + result.rgb) / 3.0;
-    }
+    float rising = green(vec2(1.0, 1.0)) - green(vec2(-1.0, -1.0));
+    float falling = green(vec2(1.0, -1.0)) - green(vec2(-1.0, 1.0));
+    vec2 along = vec2(falling - rising, rising + falling);
+    vec2 slopes = abs(along);
+    float contrast = max(slopes.x, slopes.y);
+    // The nearer an edge is to level or upright, the longer its steps and the blur that hides them.
+    float reach = min(0.45 * contrast / (min(slopes.x, slopes.y) + 0.001), 1.5);
+    along *= reach * clamp(contrast * 10.0 - 0.6, 0.0, 1.0) / (contrast + 0.001) * pixel;
+    result = (texture(picture, point + along) + texture(picture, point - along)) * 0.5;
 }
 )";
 

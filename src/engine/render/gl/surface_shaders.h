@@ -18,7 +18,7 @@ layout(location = 3) in vec4 color;
 layout(location = 4) in mat4 model;
 
 uniform mat4 toClip, toShadow;
-uniform vec3 eye, toSun, sunLight, skyLight, groundLight, emission;
+uniform vec3 eye, toSun, sunLight, fillLight, skyLight, groundLight, emission;
 uniform vec4 tint, uvTransform, lampPlaces[4], lampLights[4];
 uniform vec2 fogLine;
 uniform float shadowTexel;
@@ -32,7 +32,7 @@ out vec4 reflection;
 out float fogDepth;
 
 vec3 toDisplay(vec3 light) {
-    return 1.12 * sqrt(light / (1.0 + 0.25 * light));
+    return 1.14 * sqrt(light / (1.0 + 0.3 * light));
 }
 
 vec3 lampLight(vec3 point, vec3 facing) {
@@ -70,11 +70,9 @@ void main() {
 
     // The rim parts a shape from what lies behind it; floors are spared it.
     float rim = 0.9 * grazing * (1.0 - facing.y * facing.y);
-    // Some sun is thrown back from the other side, so that shapes in shade keep their form.
-    float sunward = dot(facing, toSun);
-    vec3 ambient = mix(groundLight, skyLight, facing.y * 0.5 + 0.5) * (1.0 + 0.2 * sunward) +
-                   skyLight * rim + lampLight(point, facing);
-    vec3 sunlit = ambient + sunLight * max(sunward, 0.0);
+    vec3 ambient = mix(groundLight, skyLight, facing.y * 0.5 + 0.5) + skyLight * rim +
+                   fillLight * max(-facing.z, 0.0) + lampLight(point, facing);
+    vec3 sunlit = ambient + sunLight * max(dot(facing, toSun), 0.0);
     inSun = vec4(base.rgb * toDisplay(sunlit) + emission, base.a);
     inShade = base.rgb * toDisplay(ambient) + emission;
     shadowPoint = (toShadow * vec4(point + facing * shadowTexel, 1.0)).xyz * 0.5 + 0.5;
@@ -117,10 +115,12 @@ vec3 polish(vec3 color, float shaded) {
     vec3 ray = normalize(reflection.xyz);
     vec3 mirrored = mix(mirroredGround, mix(mirroredHorizon, mirroredSky, max(ray.y, 0.0)),
                         clamp(ray.y * 5.0 + 0.7, 0.0, 1.0));
-    float highlight = pow(max(dot(ray, toSun), 0.001), 4.0 + 60.0 * shine * shine);
+    // Mirroring the ray in z gives the fill light's side a highlight too, for the price of one.
+    float sunward = dot(vec3(ray.xy, abs(ray.z)), vec3(toSun.xy, abs(toSun.z)));
+    float highlight = pow(max(sunward, 0.001), 4.0 + 60.0 * shine * shine);
     color *= mix(vec3(1.0), mirrored * 1.3, 0.75 * metal);
     color = mix(color, mirrored, shine * (0.04 + 0.3 * reflection.w));
-    return color + glint * mix(vec3(0.7), color + 0.3, metal) * (highlight * shine * (1.0 - shaded));
+    return color + glint * mix(vec3(0.7), color + 0.3, metal) * (highlight * shine * (1.0 - 0.6 * shaded));
 }
 
 void main() {

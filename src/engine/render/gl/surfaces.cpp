@@ -71,6 +71,7 @@ void Surfaces::setLighting(Program& program) const {
     program.set("eye", lighting_.view.position);
     program.set("toSun", skyDirection(sky.sunFrom));
     program.set("sunLight", toLight(sky.sunColor) * sky.sunStrength);
+    program.set("fillLight", toLight(sky.sunColor) * sky.sunStrength * sky.fill);
     program.set("skyLight", toLight(sky.skyLight));
     program.set("groundLight", toLight(sky.groundLight));
     program.set("glint", rgb(sky.sunColor) * sky.sunStrength);

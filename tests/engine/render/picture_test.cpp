@@ -1,0 +1,60 @@
+#include "engine/render/canvas.h"
+#include "engine/render/environment.h"
+#include "engine/render/render_fixture.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+namespace {
+
+/// Comes first among the bases, so that the context outlives every mesh and texture.
+struct WithWindow {
+    Window window{{.width = 320, .height = 180, .offscreen = true}};
+};
+
+class Picture : public WithWindow,
+                public RenderTest,
+                public testing::WithParamInterface<Antialias> {
+protected:
+    static MaterialPtr glowing(const Color& color) {
+        return std::make_shared<Material>(Material{.color = color, .unlit = true});
+    }
+
+    /// The colour that the picture has where the camera shows a point.
+    Vec3 colorAt(const Image& image, const Vec3& point) const {
+        const glm::ivec2 pixel = camera_.worldToScreen(point);
+        const size_t index = size_t(image.height - 1 - pixel.y) * image.width + pixel.x;
+        const uint8_t* channels = &image.pixels.at(index * 4);
+        return Vec3(channels[0], channels[1], channels[2]) / 255.0f;
+    }
+};
+
+TEST_P(Picture, ShowsDepthBlendingShadowFogAndSky) {
+    setSky(std::make_shared<Sky>(
+        Sky{.zenith = {0, 0, 1}, .horizon = {0, 0, 1}, .sunFrom = {180, 45}, .fog = {20, 50}}));
+    addSquare({-6, 0, 0}, 2, glowing({1, 0, 0}));
+    addSquare({-7, 0, 1}, 4, glowing({0, 1, 0}));
+    addSquare({-6, 3.5f, 0}, 1, glowing({1, 0, 0, 0.5f}));
+    addSquare({0, 20, 60}, 9, glowing({1, 0, 0}));
+    addSquare({4, 0, 2}, 8).mesh->normals.assign(4, -kForward);
+    const auto sheet = std::make_shared<Material>(Material{.doubleSided = true});
+    addSquare({4, 2, 0}, 2, sheet);  // its shadow falls 2 m lower on the wall behind it
+
+    Renderer renderer({GetParam()});
+    renderer.draw(Canvas(), window.viewport());
+    const Image image = renderer.picture();
+    EXPECT_TRUE(isNear(colorAt(image, {-6, 0, 0}), {1, 0, 0}));
+    EXPECT_TRUE(isNear(colorAt(image, {-8.5f, 0, 1}), {0, 1, 0}));
+    EXPECT_TRUE(isNear(colorAt(image, {-6, 3.5f, 0}), {0.5f, 0, 0.5f}));
+    EXPECT_TRUE(isNear(colorAt(image, {0, 20, 60}), {0, 0, 1}));
+    EXPECT_LT(colorAt(image, {4, 0, 2}).r, colorAt(image, {4, -3, 2}).r - 0.1f);
+
+    camera_.setEnabled(false);
+    renderer.draw(Canvas(), window.viewport());
+    EXPECT_TRUE(isNear(colorAt(renderer.picture(), {-6, 0, 0}), {0.07f, 0.1f, 0.17f}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, Picture,
+                         testing::Values(Antialias::Auto, Antialias::On, Antialias::Off));
+
+}  // namespace
+}  // namespace engine
