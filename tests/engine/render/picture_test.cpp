@@ -29,12 +29,15 @@ protected:
 };
 
 TEST_P(Picture, ShowsDepthBlendingShadowFogAndSky) {
-    setSky(std::make_shared<Sky>(
-        Sky{.zenith = {0, 0, 1}, .horizon = {0, 0, 1}, .sunFrom = {180, 45}, .fog = {20, 50}}));
+    setSky(std::make_shared<Sky>(Sky{.zenith = {0, 0, 1},
+                                     .horizon = {0, 0, 1},
+                                     .sunFrom = {180, 45},
+                                     .fill = 0,
+                                     .fog = {20, 50}}));
     addSquare({-6, 0, 0}, 2, glowing({1, 0, 0}));
     addSquare({-7, 0, 1}, 4, glowing({0, 1, 0}));
     addSquare({-6, 3.5f, 0}, 1, glowing({1, 0, 0, 0.5f}));
-    addSquare({0, 20, 60}, 9, glowing({1, 0, 0}));
+    addSquare({-12, 25, 60}, 9, glowing({1, 0, 0}));
     addSquare({4, 0, 2}, 8).mesh->normals.assign(4, -kForward);
     const auto sheet = std::make_shared<Material>(Material{.doubleSided = true});
     addSquare({4, 2, 0}, 2, sheet);  // its shadow falls 2 m lower on the wall behind it
@@ -45,7 +48,7 @@ TEST_P(Picture, ShowsDepthBlendingShadowFogAndSky) {
     EXPECT_TRUE(isNear(colorAt(image, {-6, 0, 0}), {1, 0, 0}));
     EXPECT_TRUE(isNear(colorAt(image, {-8.5f, 0, 1}), {0, 1, 0}));
     EXPECT_TRUE(isNear(colorAt(image, {-6, 3.5f, 0}), {0.5f, 0, 0.5f}));
-    EXPECT_TRUE(isNear(colorAt(image, {0, 20, 60}), {0, 0, 1}));
+    EXPECT_TRUE(isNear(colorAt(image, {-12, 25, 60}), {0, 0, 1}));
     EXPECT_LT(colorAt(image, {4, 0, 2}).r, colorAt(image, {4, -3, 2}).r - 0.1f);
 
     camera_.setEnabled(false);
