@@ -1,7 +1,7 @@
 """The dockyard: containers, cranes, ships and the lights they are worked by."""
 import random
 
-from kit.scenery import beam, halo, lattice, panel, publish, ramp, spread
+from kit.scenery import beam, halo, panel, publish, ramp, spread
 from kit.shape import join, mix
 from kit.solids import box, cone, cylinder, extrude, lathe, loft, rock
 
@@ -59,7 +59,7 @@ def ship():
     cargo = join(stack((2 + i % 2, 3 - i % 3), i).scale(1.3, 2, 1).move(8.4 * i - 17, 2.6, 6)
                  for i in range(5))
     return join([hull, bridge, cargo, box((9, 14, 0.8), "#e8ecf5").move(-28, 0, 18.2),
-                 cylinder(1.5, 4, YELLOW, sides=6).move(-30, 0, 18), beacon(0.9).move(36, 0, 8)])
+                 cylinder(1.5, 4, YELLOW, sides=6).move(-30, 0, 18)])
 
 
 def warehouse():
@@ -74,7 +74,7 @@ def warehouse():
 def tank():
     drum = lathe([(6, -1), (6, 5), (6, 6.5), (6, 8), (0, 9.4)], "#c5cee6", sides=12).paint_faces(
         lambda centre, _: PAINTS[0] if 5 < centre.z < 6.5 else None)
-    return drum.smooth() + beacon(0.6).move(z=9.7)
+    return drum.smooth()
 
 
 def drums():
@@ -112,7 +112,7 @@ def city(seed):
         tint = mix("#ffffff", chance.choice(("#80c8ff", "#ff9ad0", "#ffd890")), 0.6)
         return (box((chance.uniform(12, 17), 14, height), tint, "night-wall").move(z=height / 2)
                 ).move(17 * i - 34, chance.uniform(-12, 12), -2)
-    return join(map(block, range(5))) + lattice(70, 3, 0.3, 1, 0.7, STEEL) + beacon(2).move(z=71)
+    return join(map(block, range(5)))
 
 
 publish("world/night", {

@@ -7,7 +7,7 @@ from kit.shape import join
 from kit.solids import box, cone, cylinder, extrude, lathe, lettering, polygons, rock
 
 NAVY, ORANGE, CYAN, WHITE, STEEL = "#121a2b", "#ff7a1a", "#27d3f5", "#f7f7f2", "#aab4c8"
-TIMBER = "#9a6538"
+TIMBER = "#8a5430"
 FONT = subprocess.check_output(["fc-match", "-f", "%{file}", "League Spartan:bold"], text=True)
 GATE_HALF_WIDTH = 2.9
 
@@ -41,7 +41,7 @@ def bale():
 
 
 def fence():
-    rails = join(box((3.05, 0.05, 0.12), "#c48c50").move(0, -0.08, z) for z in (0.4, 0.8))
+    rails = join(box((3.05, 0.05, 0.12), "#fbe6c4").move(0, -0.08, z) for z in (0.4, 0.8))
     return rails + box((0.14, 0.14, 1.4), TIMBER).move(-1.5, 0, 0.3)
 
 

@@ -60,7 +60,9 @@ void Ground::onStart() {
 }
 
 void Ground::collect(DrawList& list) {
-    body_.collect(list, object().matrix());
+    // Its shadow would fall far below, where the camera hardly looks, and cost every triangle
+    // twice.
+    body_.collect(list, object().matrix(), {.castShadow = false});
     trackside_.collect(list, object().matrix());
 }
 
