@@ -59,7 +59,7 @@ void serverDownload(benchmark::State& state) {
         return "/vantorel3d/xmls/" + numberedCode(count % kLargeLevelCount) + ".xml";
     });
 }
-BENCHMARK(serverDownload)->Threads(1)->Threads(8)->UseRealTime();
+BENCHMARK(serverDownload)->Threads(1)->Threads(32)->UseRealTime();
 
 /// To be compared with serverDownload on one thread.
 void serverDownloadBeside500Stalled(benchmark::State& state) {
