@@ -13,5 +13,6 @@ void addFlowCommands(CommandTable& commands);
 void addInputCommands(CommandTable& commands);
 void addMonkeyCommand(CommandTable& commands);
 void addQueryCommands(CommandTable& commands);
+void addRideCommands(CommandTable& commands);
 
 }  // namespace drive

@@ -24,6 +24,7 @@ const CommandTable& commands() {
         addInputCommands(all);
         addMonkeyCommand(all);
         addQueryCommands(all);
+        addRideCommands(all);
         return all;
     }();
     return table;

@@ -6,11 +6,10 @@
 #include "engine/platform/screen.h"
 #include "game/core/level_state.h"
 #include "game/core/screen_size.h"
+#include "game/riding/touch_controls.h"
 
 namespace game {
 namespace {
-
-constexpr Vec3 kControlsParked{10, 0, 0};
 
 /// A button's action, followed by the undoing of a pause or a crash's freeze.
 std::function<void()> thawing(std::function<void()> action) {
@@ -67,7 +66,7 @@ Slides HeadsUpDisplay::fullPausePanel() {
 void HeadsUpDisplay::openPausePanel(const Slides& buttons) {
     constexpr Motion timing{.time = 0.5f, .delay = 0.2f, .ease = Ease::easeInExpo};
     setPaused(true);
-    named("Controls").setPosition(kControlsParked);
+    moveControlsOffScreen();
     slide({{"Pausebg", {.alpha = 0.25f}}, {"Pausebox", {.alpha = 0.5f}}}, timing);
     slide(buttons, timing);
     callLater("Pause", 1);
@@ -86,7 +85,7 @@ void HeadsUpDisplay::closePausePanel() {
     for (const Slide& button : fullPausePanel()) {
         slide(button.piece, {.x = 1.5f, .time = 0.1f, .delay = 0.1f});
     }
-    named("Controls").setPosition({});
+    moveControlsOnScreen();
 }
 
 }  // namespace game

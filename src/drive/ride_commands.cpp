@@ -1,0 +1,154 @@
+#include <chrono>
+#include <ostream>
+
+#include <fmt/core.h>
+
+#include "drive/commands.h"
+#include "drive/test_rider.h"
+#include "engine/content/scenes.h"
+#include "engine/physics/joint.h"
+#include "game/riding/bike/motorcycle_controller.h"
+#include "game/riding/cameras/introcam.h"
+
+namespace drive {
+namespace {
+
+using namespace game;
+
+constexpr float kLongestIntro = 60;  // seconds
+constexpr float kLongestStall = 12;
+constexpr float kLongestWait = 90;
+
+bool isIntroFlying() {
+    const Object* eye = findTagged("Cam2");
+    return eye && eye->find<Introcam>();
+}
+
+/// The second game's bike loses its wheels at a crash.
+bool hasCrashed() {
+    return Motorcycle_Controller::crashed || !named("front wheel").find<Joint>();
+}
+
+/// Prints a line for each jump.
+class JumpLog {
+public:
+    void note(const SeenBike& bike, std::ostream& out) {
+        if (bike.isAirborne()) {
+            if (ticks_++ == 0) takeOff_ = bike;
+            top_ = ticks_ == 1 ? bike.position.y : std::max(top_, bike.position.y);
+            return;
+        }
+        const float seconds = float(std::exchange(ticks_, 0)) * kTickSeconds;
+        if (seconds < 0.3f) return;
+        out << fmt::format(
+            "jump ({:.1f}, {:.1f}) at {:.1f} m/s, {:.0f} deg; top {:.1f}; {:.2f} s; lands "
+            "({:.1f}, {:.1f}) at {:.0f} deg on {:.0f} deg\n",
+            takeOff_.position.x, takeOff_.position.y, glm::length(takeOff_.velocity),
+            glm::degrees(std::atan2(takeOff_.velocity.y, takeOff_.velocity.x)), top_, seconds,
+            bike.position.x, bike.position.y, bike.pitch,
+            bike.underRear.value_or(bike.underFront.value_or(0)));
+    }
+
+private:
+    SeenBike takeOff_;
+    float top_ = 0;
+    int ticks_ = 0;
+};
+
+struct RidePlan {
+    float to = kEndless;  // the x at which the ride stops short
+    bool log = false;
+    std::function<void()> tick;
+};
+
+void rideLevel(Driver& driver, const RidePlan& plan) {
+    driver.settle();
+    const std::string level = sceneName();
+    if (!driver.waitUntil([] { return !isIntroFlying() && lookAtBike(); }, kLongestIntro)) {
+        throw ScriptError("there is no bike to ride");
+    }
+    TestRider rider(findRideHints(driver.options().assetFolders, level));
+    rider.skipStopsBefore(lookAtBike()->position.x);
+    JumpLog jumps;
+    const float startTime = realTime();
+    float ridingTime = 0;
+    while (sceneName() == level && !BodyTriggerCsState::Islevelcompleted) {
+        const std::optional<SeenBike> bike = lookAtBike();
+        if (!bike) throw ScriptError("the bike is gone");
+        const auto fail = [&](std::string_view what) {
+            holdRidingKeys({});
+            throw ScriptError(fmt::format("{} at ({:.1f}, {:.1f}), pitched {:.0f} degrees", what,
+                                          bike->position.x, bike->position.y, bike->pitch));
+        };
+        if (hasCrashed()) fail("crashed");
+        if (rider.stuckFor() > kLongestStall) fail("stuck");
+        if (rider.waitedFor() > kLongestWait) fail("waited in vain");
+        if (bike->position.x >= plan.to) return;  // with the keys still held
+        if (plan.log) jumps.note(*bike, driver.out());
+        if (!FinishblastState::isfinished) ridingTime = realTime() - startTime;
+        holdRidingKeys(rider.decide(*bike));
+        plan.tick();
+    }
+    holdRidingKeys({});
+    driver.settle();
+    if (plan.log) {
+        driver.out() << fmt::format("finished in {:.1f} s with {} flip points\n", ridingTime,
+                                    Motorcycle_Controller::score);
+    }
+}
+
+void ride(Driver& driver, Words& words) {
+    RidePlan plan{.tick = [&] { driver.tick(); }};
+    if (words.accept("to")) plan.to = words.number();
+    plan.log = words.accept("log");
+    rideLevel(driver, plan);
+}
+
+template <class Work>
+double millisecondsOf(const Work& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+double percentile(std::vector<double> values, size_t percent) {
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[(values.size() - 1) * percent / 100];
+}
+
+void bench(Driver& driver, Words& /*words*/) {
+    driver.settle();
+    const std::string level = sceneName();
+    const double loadTime = driver.loadMilliseconds();
+    Display& display = driver.session().display();
+    std::vector<double> ticks, frames;
+    RenderStats most;
+    const auto tickAndDraw = [&] {
+        const double tickTime = millisecondsOf([&] { driver.tick(); });
+        if (sceneName() != level || driver.session().isSceneFresh()) return;
+        ticks.push_back(tickTime);
+        frames.push_back(tickTime + millisecondsOf([&] {
+                             display.draw();
+                             display.renderer().finish();
+                         }));
+        most.triangles = std::max(most.triangles, display.renderer().stats().triangles);
+        most.drawCalls = std::max(most.drawCalls, display.renderer().stats().drawCalls);
+    };
+    rideLevel(driver, {.tick = tickAndDraw});
+    driver.out() << fmt::format(
+        R"({{"frame_ms_median": {:.2f}, "frame_ms_p99": {:.2f}, "tick_ms_median": {:.3f}, )"
+        R"("triangles_max": {}, "draw_calls_max": {}, "load_ms": {:.1f}}})"
+        "\n",
+        percentile(frames, 50), percentile(frames, 99), percentile(ticks, 50), most.triangles,
+        most.drawCalls, loadTime);
+}
+
+}  // namespace
+
+void addRideCommands(CommandTable& commands) {
+    commands["ride"] = ride;
+    commands["bench"] = bench;
+}
+
+}  // namespace drive

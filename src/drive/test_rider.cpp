@@ -1,0 +1,127 @@
+#include "drive/test_rider.h"
+
+#include "drive/script.h"
+#include "engine/world/behaviour.h"
+
+namespace drive {
+namespace {
+
+using namespace engine;
+
+constexpr float kBraking = 22;         // m/s², on the safe side
+constexpr float kSpinFades = 0.5f;     // seconds' worth of its spin that the bike turns on for
+constexpr float kCloseEnough = 7;      // degrees
+constexpr float kWheelieLimit = 22;    // degrees above the slope
+constexpr float kShortestFlip = 1.2f;  // seconds of flight; less is a mere hop
+
+constexpr RidingKeys kThrottle{.throttle = true};
+constexpr RidingKeys kBrake{.brake = true};
+// Leaning forward turns the main bike only under throttle.
+constexpr RidingKeys kNoseDown{.throttle = true, .forward = true};
+
+RidingKeys keysNamed(const std::vector<std::string>& names) {
+    const auto has = [&](const char* key) { return std::ranges::count(names, key) > 0; };
+    const RidingKeys keys{has("throttle"), has("brake"), has("back"), has("forward")};
+    if (size_t(keys.throttle + keys.brake + keys.back + keys.forward) != names.size()) {
+        throw ScriptError("a hint holds a key that is not throttle, brake, back or forward");
+    }
+    return keys;
+}
+
+bool isWithin(const std::optional<Vec2>& range, float value) {
+    return !range || (value >= range->x && value <= range->y);
+}
+
+/// `change` is of x, y and the angle.
+bool isMoving(const std::string& way, const Vec3& change) {
+    if (way.empty()) return true;
+    if (way == "left" || way == "right") return way == "left" ? change.x < 0 : change.x > 0;
+    if (way == "down" || way == "up") return way == "down" ? change.y < 0 : change.y > 0;
+    if (way == "clockwise") return angleBetween(0, change.z) < 0;
+    if (way == "anticlockwise") return angleBetween(0, change.z) > 0;
+    throw ScriptError("a hint waits for something moving '" + way + "'");
+}
+
+}  // namespace
+
+void TestRider::skipStopsBefore(float x) {
+    while (nextStop_ < hints_.stops.size() && hints_.stops[nextStop_].at < x - 1) ++nextStop_;
+}
+
+RidingKeys TestRider::decide(const SeenBike& bike) {
+    const Stretch hint = hints_.at(bike.position.x);
+    turned_ += angleBetween(std::exchange(lastPitch_, bike.pitch), bike.pitch);
+    if (!bike.isAirborne()) {
+        turned_ = bike.pitch;
+        turnOwed_ = hint.flip == Flip::Back ? 360 : hint.flip == Flip::Front ? -360 : 0;
+    }
+    stuckFor_ += kTickSeconds;
+    if (bike.position.x > furthest_ + 0.5f) {
+        furthest_ = bike.position.x;
+        stuckFor_ = 0;
+    }
+
+    if (isStopping(bike)) {
+        stuckFor_ = 0;
+        return kBrake;
+    }
+    if (hint.hold) return keysNamed(*hint.hold);
+    return bike.isAirborne() ? inAir(bike) : onGround(bike, hint);
+}
+
+bool TestRider::isStopping(const SeenBike& bike) {
+    if (nextStop_ == hints_.stops.size()) return false;
+    const Stop& stop = hints_.stops[nextStop_];
+    if (!waitedFor_) {
+        // The brake locks the wheels only from 3 m/s, so he rides up to the stop and brakes late.
+        const float speed = std::max(bike.velocity.x, 0.0f);
+        if (bike.position.x + speed * speed / (2 * kBraking) < stop.at) return false;
+        if (bike.isAirborne()) return false;
+        waitedFor_ = 0;
+    }
+    *waitedFor_ += kTickSeconds;
+    const bool clear = isWayClear(stop);
+    if (!clear || *waitedFor_ < std::max(stop.seconds, 1.0f)) return true;
+    ++nextStop_;
+    waitedFor_.reset();
+    watchedPose_.reset();
+    return false;
+}
+
+bool TestRider::isWayClear(const Stop& stop) {
+    if (stop.watch.empty()) return true;
+    const Object& watched = named(stop.watch);
+    const Vec3 pose(Vec2(watched.position()), angleBetween(0, watched.angles().z));
+    const Vec3 change = pose - std::exchange(watchedPose_, pose).value_or(pose);
+    return isWithin(stop.x, pose.x) && isWithin(stop.y, pose.y) && isWithin(stop.angle, pose.z) &&
+           isMoving(stop.moving, change);
+}
+
+RidingKeys TestRider::onGround(const SeenBike& bike, const Stretch& hint) const {
+    const float speed = glm::length(bike.velocity);
+    if (hint.speed && bike.velocity.x > 0 && speed > *hint.speed) {
+        return speed > *hint.speed + 1 ? kBrake : RidingKeys{};
+    }
+    if (!bike.underFront && angleBetween(*bike.underRear, bike.pitch) > kWheelieLimit) {
+        return kNoseDown;
+    }
+    // Something is in the way: lift the front wheel over it.
+    if (stuckFor_ > 1.5f && std::fmod(stuckFor_, 2.0f) > 1.5f)
+        return {.throttle = true, .back = true};
+    return kThrottle;
+}
+
+RidingKeys TestRider::inAir(const SeenBike& bike) const {
+    const SeenBike::Landing landing = bike.foreseeLanding();
+    const bool flipping =
+        turnOwed_ != 0 && (landing.seconds > kShortestFlip || std::abs(turned_) > 90);
+    const float ending = turned_ + bike.spin * std::min(landing.seconds, kSpinFades);
+    const float error =
+        flipping ? landing.slope + turnOwed_ - ending : angleBetween(ending, landing.slope);
+    if (error < -kCloseEnough) return kNoseDown;
+    // Under throttle the main bike leans back faster only when it is slow.
+    if (error > kCloseEnough) return {.throttle = bike.velocity.x < 10, .back = true};
+    return kThrottle;
+}
+
+}  // namespace drive

@@ -1,0 +1,142 @@
+#include "game/riding/bike/motorcycle_controller.h"
+
+#include "engine/content/scenes.h"
+#include "engine/content/templates.h"
+#include "engine/input/input.h"
+#include "engine/physics/joint.h"
+#include "engine/render/camera.h"
+#include "engine/world/layers.h"
+#include "game/core/level_state.h"
+#include "game/riding/cameras/smooth_follow_cs.h"
+#include "game/riding/levelfail.h"
+#include "game/riding/touch_controls.h"
+
+namespace game {
+namespace {
+
+constexpr int kBackFlipPoints = 100;
+constexpr int kFrontFlipPoints = 150;
+constexpr float kFailDelay = 0.4f;
+
+void follow(Object& target) {
+    mainCamera().object().get<SmoothFollowCs>().player = target;
+}
+
+void setLayersMeet(std::string_view a, std::string_view b, bool meet) {
+    layers().setMeet(layers().number(a), layers().number(b), meet);
+}
+
+}  // namespace
+
+ENGINE_COMPONENT(Motorcycle_Controller);
+
+void Motorcycle_Controller::describe(Schema& schema) {
+    schema.field("stuntmode", stuntmode);
+    schema.field("is2D", is2D);
+    schema.field("body", body);
+    schema.field("frontFork", frontFork);
+    schema.field("frontWheel", frontWheel);
+    schema.field("rearFork", rearFork);
+    schema.field("rearWheel", rearWheel);
+    schema.field("speed", speed);
+    schema.field("frontTireSpeed", frontTireSpeed);
+    schema.field("hips", hips);
+    schema.field("leftHand", leftHand);
+    schema.field("rightHand", rightHand);
+    schema.field("leftFoot", leftFoot);
+    schema.field("rightFoot", rightFoot);
+    schema.field("dirt", dirt);
+    schema.field("ongroundRotationSpeed", ongroundRotationSpeed);
+}
+
+void Motorcycle_Controller::onStart() {
+    moveControlsOnScreen();
+    throttleTexture = named<ScreenPicture>("Accel");
+    brakeTexture = named<ScreenPicture>("Brake");
+    leftTexture = named<ScreenPicture>("Left");
+    rightTexture = named<ScreenPicture>("Right");
+    input().setMultiTouch(true);
+
+    crash = crashed = false;
+    isControllable = true;
+    score = 0;
+    if (!BodyTriggerCsState::EditorlevelComplete) Lookcam();
+    setLayersMeet("Motorcycle", "Motorcycle", false);
+    frontWheel->maxAngularVelocity = float(frontTireSpeed);
+    rearWheel->maxAngularVelocity = speed;
+}
+
+void Motorcycle_Controller::onFrame() {
+    if (isControllable) {
+        readTouches();
+        scoreFlips();
+    }
+    if (crash && !crashed) fall();
+}
+
+void Motorcycle_Controller::Lookcam() {
+    follow(body->object());
+}
+
+void Motorcycle_Controller::Reloadlevel() {
+    startRoutine(reloadlevel(kFailDelay));
+}
+
+void Motorcycle_Controller::readTouches() {
+    accelerate = brake = left = right = false;
+    for (const Touch& touch : input().touches()) {
+        // Each control answers one step of the first level's hints.
+        const auto test = [&](const ScreenPicture& control, bool& held, int hintStep) {
+            if (!touch.held() || !control.hitTest(touch.position)) return;
+            held = true;
+            if (LeveltargetState::count == hintStep) ++LeveltargetState::count;
+        };
+        test(*throttleTexture, accelerate, 0);
+        test(*brakeTexture, brake, 1);
+        test(*leftTexture, left, 3);
+        test(*rightTexture, right, 2);
+    }
+}
+
+void Motorcycle_Controller::scoreFlips() {
+    const float angle = body->object().angles().z;
+    if (angle > 210 && angle < 220) flip = true;
+    if (flip && angle > 320) payFlip(kBackFlipPoints);
+    if (flip && angle < 30) payFlip(kFrontFlipPoints);
+}
+
+void Motorcycle_Controller::payFlip(int points) {
+    flip = false;
+    Object& marker = named("Particlepoint");
+    marker.setLocalPosition({3.7f, 0.4f, 9.6f});
+    instantiate("FlipEffect", {marker.position(), marker.rotation(), &marker}).destroy(1.5f);
+    score += points;
+}
+
+void Motorcycle_Controller::fall() {
+    if (!BodyTriggerCsState::EditorlevelComplete) follow(hips->object());
+    for (const Ref<Object>& limb : {rightFoot, leftFoot, rightHand, leftHand}) {
+        limb->get<HingeJoint>().destroy();
+    }
+    setLayersMeet("Motorcycle", "Ragdoll", true);
+    if (!is2D) {
+        for (const auto& part : {hips, body, frontFork, frontWheel, rearFork, rearWheel}) {
+            part->removeConstraints();
+        }
+    }
+    isControllable = false;
+    crashed = true;
+    Reloadlevel();
+}
+
+Routine Motorcycle_Controller::reloadlevel(float wait) {
+    co_await seconds(wait);
+    // These scenes answer a crash themselves.
+    const std::string& scene = sceneName();
+    if (scene == "LevelEditor" || scene == "TutorialScene" || scene == "LEVEL_USERS") co_return;
+    LeveltargetState::Levelfailobj->get<Levelfail>().setEnabled(true);
+    moveControlsOffScreen();
+    LeveltargetState::ispaused = true;
+}
+
+}  // namespace game

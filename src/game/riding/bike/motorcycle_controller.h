@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/gui/screen_picture.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/particles.h"
+#include "game/core/ride_state.h"
+
+namespace game {
+
+/// The ridden bike: reads the four controls, drives, scores flips and throws off a crashed rider.
+/// The forces are in bike_forces.cpp.
+class Motorcycle_Controller : public Component, public Motorcycle_ControllerState {
+public:
+    static inline bool crashed = false;   // `crash` has been acted on
+    static inline bool onGround = false;  // the rear wheel stands on something tagged "Ground"
+
+    bool stuntmode = false;  // no hip forces from the forward lean and the throttle in the air
+    bool is2D = false;       // a crashed bike stays in the plane of the track
+    Ref<RigidBody> body;
+    Ref<RigidBody> frontFork;
+    Ref<RigidBody> frontWheel;
+    Ref<RigidBody> rearFork;
+    Ref<RigidBody> rearWheel;
+    float speed = 160;       // the rear wheel's limit, rad/s
+    int frontTireSpeed = 0;  // the front wheel's
+    Ref<RigidBody> hips;
+    Ref<Object> leftHand;
+    Ref<Object> rightHand;
+    Ref<Object> leftFoot;
+    Ref<Object> rightFoot;
+    Ref<Particles> dirt;
+    float ongroundRotationSpeed = 1.1f;  // rad/s, leaning back
+    float righttiltvalue = -4.5f;        // rad/s, leaning forward with the nose high
+
+    // The controls held in this frame.
+    bool accelerate = false;
+    bool brake = false;
+    bool left = false;   // lean back
+    bool right = false;  // lean forward
+    bool inAir = false;  // there is nothing at all under the rear wheel
+
+    void Lookcam();
+    void Reloadlevel();
+
+    void describe(Schema& schema) override;
+    void onStart() override;
+    void onFrame() override;
+    void onPhysicsStep() override;
+
+private:
+    void readTouches();
+    void scoreFlips();
+    void payFlip(int points);
+    void fall();
+    Routine reloadlevel(float wait);
+
+    void limitAirSpeed();
+    void applyThrottle();
+    void applyBrake();
+    void leanBack();
+    void leanForward();
+    void addVelocity(const Vec3& change);
+    /// What lies under a wheel, up to `gap` metres below its tyre.
+    std::optional<RayHit> probeBelow(const RigidBody& wheel, float gap) const;
+
+    // Nothing starts these two.
+    Routine makeDelay();
+    Routine delayToBrake();
+    bool isrealsed = false;
+
+    Ref<ScreenPicture> throttleTexture;
+    Ref<ScreenPicture> brakeTexture;
+    Ref<ScreenPicture> leftTexture;
+    Ref<ScreenPicture> rightTexture;
+    bool flip = false;  // armed: the bike has been upside down
+};
+
+}  // namespace game

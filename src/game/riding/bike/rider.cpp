@@ -1,0 +1,79 @@
+#include "game/riding/bike/rider.h"
+
+#include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
+
+namespace game {
+namespace {
+
+constexpr float kStanceRate = 9;      // 1/s
+constexpr float kToppleSpin = -1.5f;  // rad/s; a bike on two balls would never fall over by itself
+
+}  // namespace
+
+ENGINE_COMPONENT(Rider);
+
+void Rider::Stance::describe(Schema& schema) {
+    schema.field("shift", shift);
+    schema.field("pitch", pitch);
+}
+
+void Rider::describe(Schema& schema) {
+    schema.field("bike", bike);
+    schema.field("pelvis", pelvis);
+    schema.field("head", head);
+    schema.field("coasting", coasting);
+    schema.field("driving", driving);
+    schema.field("braking", braking);
+    schema.field("leaningBack", leaningBack);
+    schema.field("leaningForward", leaningForward);
+}
+
+void Rider::onCreate() {
+    limbs_ = object().findAllBelow<Limb>();
+    pelvisPosition_ = pelvis->localPosition();
+    pelvisRotation_ = pelvis->localRotation();
+    headRotation_ = glm::conjugate(object().rotation()) * head->rotation();
+    stance_ = coasting;
+}
+
+void Rider::onPhysicsStep() {
+    if (!bike->leftHand->find<HingeJoint>()) goLimp();
+}
+
+void Rider::onLateFrame() {
+    const Stance& wanted = wantedStance();
+    stance_.shift = blend(stance_.shift, wanted.shift, kStanceRate * frameTime());
+    stance_.pitch = blend(stance_.pitch, wanted.pitch, kStanceRate * frameTime());
+    pelvis->setLocalPosition(pelvisPosition_ + stance_.shift);
+    pelvis->setLocalRotation(turnAbout(kForward, stance_.pitch) * pelvisRotation_);
+    head->setRotation(object().rotation() * headRotation_);  // eyes on the track
+    for (Limb* limb : limbs_) limb->holdOn();
+}
+
+const Rider::Stance& Rider::wantedStance() const {
+    if (!Motorcycle_Controller::isControllable) return coasting;
+    if (bike->left) return leaningBack;
+    if (bike->right) return leaningForward;
+    if (bike->brake) return braking;
+    return bike->accelerate ? driving : coasting;
+}
+
+void Rider::goLimp() {
+    setEnabled(false);
+    const RigidBody& hips = object().get<RigidBody>();
+    object().get<Joint>().setEnabled(false);
+    for (RigidBody* bone : pelvis->findAllBelow<RigidBody>()) {
+        bone->setEnabled(true);
+        bone->setVelocity(hips.velocityAt(bone->object().position()));
+        bone->setAngularVelocity(hips.angularVelocity());
+    }
+    for (Joint* joint : pelvis->findAllBelow<Joint>()) joint->setEnabled(true);
+    for (Collider* collider : pelvis->findAllBelow<Collider>()) {
+        if (!collider->trigger) collider->setEnabled(true);
+    }
+    RigidBody& frame = *bike->body;
+    frame.setAngularVelocity(frame.angularVelocity() + frame.object().right() * kToppleSpin);
+}
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#include "game/riding/cameras/smooth_follow_cs.h"
+
+#include "engine/content/scenes.h"
+#include "engine/content/templates.h"
+#include "game/core/level_state.h"
+#include "game/riding/cameras/chase.h"
+#include "game/riding/contacts/triggercheck.h"
+
+namespace game {
+
+ENGINE_COMPONENT(SmoothFollowCs);
+
+void SmoothFollowCs::describe(Schema& schema) {
+    schema.field("distance", distance);
+    schema.field("height", height);
+    schema.field("heightDamping", heightDamping);
+    schema.field("rotationDamping", rotationDamping);
+}
+
+void SmoothFollowCs::onStart() {
+    // The last scene's finish must not hold the camera where no finish line clears it.
+    FinishblastState::isfinished = false;
+    if (sceneName() == "LevelEditor" || sceneName() == "TutorialScene") return;
+    instantiate("MainBike", Placement::at(named("Playerpos")));
+    const bool fresh = triggercheck::savepos == Vec3(0) || LeveltargetState::isreset;
+    LeveltargetState::isreset = false;
+    IntrocamState::isskiped = !fresh;
+}
+
+void SmoothFollowCs::onFrame() {
+    const float dt = frameTime();
+    if (FinishblastState::isfinished) {
+        object().setPosition(blend(object().position(), tagged("Finish").position(), dt));
+        object().lookAt(named("body").position());
+    } else if (triggercheck::istriggered) {
+        if (dt > 0) angle -= 0.5f;  // a pause inside the window must not wind it up without end
+        distance += dt;
+        Cam();
+    } else if (triggercheck::islongview) {
+        angle = blend(angle, 0.0f, dt);
+        distance += 4 * dt;
+        Cam();
+    } else {
+        distance = blend(distance, kUsualDistance, dt);
+        Cam();
+        angle = blend(angle, kUsualAngle, dt);
+    }
+}
+
+void SmoothFollowCs::Cam() {
+    if (player) chase(object(), *player, {angle, distance, height, heightDamping, rotationDamping});
+}
+
+}  // namespace game
