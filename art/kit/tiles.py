@@ -1,4 +1,4 @@
-"""Seamless textures as numpy arrays. A field is SIZE x SIZE numbers; a picture adds a colour axis."""
+"""Seamless textures. A field is SIZE x SIZE numbers; a picture adds an axis for colour."""
 from pathlib import Path
 
 import numpy as np
@@ -33,7 +33,8 @@ def lines(coordinate, count, width):
 def per_cell(columns, rows, seed=0, u=U, v=V):
     """A random number from 0 to 1 for each cell of a grid."""
     values = np.random.default_rng(seed).random((rows, columns))
-    return values[np.floor(v * rows).astype(int) % rows, np.floor(u * columns).astype(int) % columns]
+    row, column = np.floor(v * rows).astype(int), np.floor(u * columns).astype(int)
+    return values[row % rows, column % columns]
 
 
 def stones(count, seed=0):

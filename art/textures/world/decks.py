@@ -46,7 +46,8 @@ def tread_plate():
 
 
 def asphalt():
-    picture = shade(flat("#5a6278"), 0.045 * GRAIN + 0.025 * noise(3, 12, 6) - 0.16 * tyre_tracks(2))
+    wear = 0.025 * noise(3, 12, 6) - 0.16 * tyre_tracks(2)
+    picture = shade(flat("#5a6278"), 0.045 * GRAIN + wear)
     worn = step(noise(60, seed=7), -1.8, 1)
     picture = over(picture, "#f4f1ea", lines(OFF_CENTRE / 4 - 0.44, 1, 0.025) * worn)
     return over(picture, "#ffc93c", lines(V, 1, 0.03) * lines(U, 1, 0.45) * worn)

@@ -14,7 +14,8 @@ def ripples():
 
 
 def snow():
-    return over(flat("#ffffff"), "#b8d4f6", 0.3 + 0.1 * noise(3) + 0.8 * emboss(noise(7, 12, 4)) + 0.04 * GRAIN)
+    drifts = 0.1 * noise(3) + 0.8 * emboss(noise(7, 12, 4))
+    return over(flat("#ffffff"), "#b8d4f6", 0.3 + drifts + 0.04 * GRAIN)
 
 
 def strata():
