@@ -73,7 +73,7 @@ struct Window::Video {
     ~Video() {
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
-        if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (started && !context) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 };
 
@@ -90,6 +90,9 @@ Window::Window(const WindowOptions& options) : picture_(options.width, options.h
         throw FatalError(
             fmt::format("Cannot open a window with OpenGL ES 3 graphics: {}", SDL_GetError()));
     }
+    // From here on the graphics driver stays loaded. Unloading it orphans what it has allocated,
+    // which the leak checker reports with no name to suppress it by.
+    SDL_GL_LoadLibrary(nullptr);
     if (options.offscreen) return;
 
     if (!options.iconFile.empty()) setIcon(video_->window, options.iconFile);
