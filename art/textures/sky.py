@@ -57,7 +57,7 @@ def cloud(tallness):
             centre = (place + random.uniform(-0.015, 0.015)) * width, base + top - radius
             across, up = (x - centre[0]) / 1.35, y - centre[1]
             inside = ramp(np.hypot(across, up), radius + 1.5, radius - 1.5)
-            lit = 0.9 + 0.1 * ramp(up + 0.3 * across, -0.5 * radius, 0.7 * radius)
+            lit = 0.93 + 0.07 * ramp(up + 0.3 * across, -0.5 * radius, 0.7 * radius)
             shade += (lit - shade) * inside
             alpha = np.maximum(alpha, inside)
     return shade, alpha * ramp(y, base - 4, base + 16)

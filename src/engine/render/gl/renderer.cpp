@@ -1,5 +1,9 @@
 #include "engine/render/renderer.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/render/camera.h"
 #include "engine/render/gl/canvas_pass.h"
 #include "engine/render/gl/smoothing.h"
@@ -21,6 +25,16 @@ void clearToNavy(const Viewport& viewport) {
     glClearColor(kNavy.r, kNavy.g, kNavy.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
+}
+
+/// A software renderer takes and frees megabytes in every picture. Left to its own guesses, glibc
+/// hands those back to the system each time, yet keeps the far larger blocks of a scene that is
+/// gone.
+void tuneHeap() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 16'000'000);
+    mallopt(M_MMAP_THRESHOLD, 1'000'000);
+#endif
 }
 
 }  // namespace
@@ -51,6 +65,7 @@ RenderStats Renderer::Passes::drawWorld(const View& view) {
 
 Renderer::Renderer(const RenderOptions& options) : passes_(std::make_unique<Passes>()) {
     passes_->antialias = options.antialias;
+    if (gl::isSoftwareRenderer()) tuneHeap();
 }
 
 Renderer::~Renderer() = default;
