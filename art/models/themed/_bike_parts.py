@@ -13,8 +13,8 @@ def wheel(width, rim, filling, knobs=0, wall=RUBBER):
     outer, half = WHEEL_RADIUS - (0.025 if knobs else 0), width / 2
     section = [(0.27, -half * 0.7), (0.33, -half), (outer, -half * 0.55), (outer, half * 0.55),
                (0.33, half), (0.27, half * 0.7)]
-    tyre = lathe(section, RUBBER, sides=24, caps=False).smooth().paint_faces(
-        lambda centre, _: wall if centre.xy.length < 0.32 else None)
+    tyre = (lathe(section, RUBBER, sides=24, caps=False).smooth()
+            .paint_faces(lambda centre, _: wall if centre.xy.length < 0.32 else None))
     hoop = lathe([(0.275, -half * 0.75), (0.235, 0), (0.275, half * 0.75)], rim, "gloss", 24,
                  caps=False).smooth()
     tread = block((outer, 0, 0), (0.05, 0.075, width * 0.85), RUBBER).ring(knobs)
@@ -45,14 +45,14 @@ def running_gear(fit, colour, spread=0.16):
     """The swing arm and foot pegs."""
     x, y, z = fit.peg
     return (pipe([(REAR[0], spread, REAR[2]), (-0.2, spread, 0.42)], 0.042, colour, "gloss", 4)
-            + pipe([(x - 0.05, 0.08, z + 0.04), (x, y - 0.1, z - 0.025), (x, y + 0.1, z - 0.025)],
-                   0.028, CHROME, "metal", 4)).mirrored()
+            + pipe([(x - 0.05, 0.08, z + 0.04), (x, y - 0.1, z - 0.025),
+                    (x, y + 0.1, z - 0.025)], 0.028, CHROME, "metal", 4)).mirrored()
 
 
 def engine(tilts, fins=CHROME, cover=CHROME):
     """A crankcase with a finned cylinder at each tilt."""
-    pot = join(
-        block((0, 0, 0.16 + 0.055 * i), (0.21, 0.27, 0.028), fins, "gloss") for i in range(4))
+    pot = join(block((0, 0, 0.16 + 0.055 * i), (0.21, 0.27, 0.028), fins, "gloss")
+               for i in range(4))
     pot += block((0, 0, 0.22), (0.15, 0.19, 0.3), INK, "gloss")
     lid = cylinder(0.11, 0.4, cover, "metal", 8, bevel=0.02).move(z=-0.2).turn(x=90)
     return (join(pot.turn(y=tilt) for tilt in tilts) + lid
@@ -77,12 +77,11 @@ def exhaust_pipe(path, radius, colour=CHROME):
     tip = Vector(path[-1])
     flare = tip.lerp(Vector(path[-2]), 0.35)
     radii = [radius] * len(path) + [radius * 1.8]
-    return pipe([*path[:-1], flare, tip], radii, colour, "metal").paint(
-        lambda point: mix("#7a5cff", colour, (point - tip).length * 6 - 0.3))
+    return pipe([*path[:-1], flare, tip], radii, colour,
+                "metal").paint(lambda point: mix("#7a5cff", colour, (point - tip).length * 6 - 0.3))
 
 
 def headlamp(at, radius, colour):
-    return (lathe([(0, -radius * 1.3), (radius * 0.8, -radius * 0.8),
-                   (radius, 0)], colour, "gloss", 8).smooth() + blob(
-                       (0, 0, 0),
-                       (radius * 0.85, radius * 0.85, 0.04), CANDLE, "glow")).turn(y=90).move(*at)
+    return (lathe([(0, -radius * 1.3), (radius * 0.8, -radius * 0.8), (radius, 0)], colour,
+                  "gloss", 8).smooth() + blob((0, 0, 0), (radius * 0.85, radius * 0.85, 0.04),
+                                              CANDLE, "glow")).turn(y=90).move(*at)

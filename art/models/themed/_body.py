@@ -9,23 +9,22 @@ from models.themed._skeleton import ANKLE, ELBOW, FIST, HIP, HIPS, KNEE, NECK, S
 WRIST = FIST + Vector((0, 0, 0.08))
 
 
-def _segment(start, end, radii, colour):
-    return pipe([start, end], radii, colour, sides=10) + blob(start, radii[0] * 1.03, colour,
-                                                              sides=10)
-
-
-def limbs(sleeve, cuff, hand, trousers, boot, arm=0.08, leg=0.1):
+def limbs(sleeve, cuff, hand, trousers, boot, arm=0.08, leg=0.1, sides=10):
     """`arm` and `leg` are radii at the shoulder and hip."""
-    fist = blob(FIST, (0.09, 0.08, 0.095), hand) + blob(FIST + Vector(
-        (0.06, -0.05, 0.02)), 0.04, hand, sides=5)
-    shoe = (blob((0.08, ANKLE.y, 0.085), (0.19, 0.095, 0.085), boot)
+    def segment(start, end, radii, colour):
+        joint = blob(start, radii[0] * 1.03, colour, sides=sides)
+        return pipe([start, end], radii, colour, sides=sides) + joint
+
+    fist = blob(FIST, (0.09, 0.08, 0.095), hand,
+                sides=sides) + blob(FIST + Vector((0.06, -0.05, 0.02)), 0.04, hand, sides=5)
+    shoe = (blob((0.08, ANKLE.y, 0.085), (0.19, 0.095, 0.085), boot, sides=sides)
             + block((0.07, ANKLE.y, 0.02), (0.35, 0.18, 0.04), INK))
-    return {"arm": _segment(SHOULDER, ELBOW, [arm, arm * 0.85], sleeve),
-            "forearm": _segment(ELBOW, WRIST, [arm * 0.85, arm * 0.8], cuff) + fist,
-            "thigh": _segment(HIP, KNEE, [leg, leg * 0.85], trousers),
-            "shin": _segment(KNEE, ANKLE, [leg * 0.85, leg * 0.65], trousers)
-            + pipe([ANKLE, ANKLE.lerp(KNEE, 0.5)], [leg * 0.78, leg], boot, sides=8),
-            "foot": shoe}
+    return {
+        "arm": segment(SHOULDER, ELBOW, [arm, arm * 0.85], sleeve),
+        "forearm": segment(ELBOW, WRIST, [arm * 0.85, arm * 0.8], cuff)
+        + fist, "thigh": segment(HIP, KNEE, [leg, leg * 0.85], trousers),
+        "shin": segment(KNEE, ANKLE, [leg * 0.85, leg * 0.65], trousers)
+        + pipe([ANKLE, ANKLE.lerp(KNEE, 0.5)], [leg * 0.78, leg], boot, sides=sides), "foot": shoe}
 
 
 def torso(colour, waist=0.2, chest=0.26, front=None):

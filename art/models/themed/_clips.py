@@ -38,20 +38,19 @@ def monster_dance(share):
     swing, bounce = sin(beat), cos(2 * beat)
     return Pose(hips=(-0.03, 0.08 * swing, 0.77 + 0.04 * bounce), chest=(8 * swing, 8, 22 * swing),
                 head=(12 * swing, -6 + 5 * bounce, 8 * swing), ankles=PLANTED, elbows=(0, 0.6, -1),
-                fists=[(0.36 - 0.12 * side * swing, 0.42 * side + 0.14 * swing,
-                        1.42 + 0.16 * side * swing) for side in (1, -1)])
+                fists=[(0.36 - 0.12 * side * swing, 0.42 * side + 0.14 * swing, 1.42
+                        + 0.16 * side * swing) for side in (1, -1)])
 
 
 def shamble(share):
     """On the spot, dragging the right foot."""
     beat = tau * share
     stride, lift = sin(beat), cos(beat)
-    return Pose(
-        hips=(0, -0.04 * lift, 0.8 + 0.02 * cos(2 * beat)), chest=(7 * lift, 16, 9 * stride),
-        head=(16 + 9 * stride, 2, -14),
-        fists=((0.74, 0.24, 1.28 + 0.08 * stride), (0.7, -0.3, 1.12 - 0.08 * stride)),
-        ankles=((0.05 + 0.22 * stride, 0.16, 0.1 + 0.13 * max(0, lift)),
-                (-0.1 - 0.16 * stride, -0.2, 0.1)), knees=(1, -0.2, 0))
+    return Pose(hips=(0, -0.04 * lift, 0.8 + 0.02 * cos(2 * beat)),
+                chest=(7 * lift, 16, 9 * stride), head=(16 + 9 * stride, 2, -14),
+                fists=((0.74, 0.24, 1.28 + 0.08 * stride), (0.7, -0.3, 1.12 - 0.08 * stride)),
+                ankles=((0.05 + 0.22 * stride, 0.16, 0.1 + 0.13 * max(0, lift)),
+                        (-0.1 - 0.16 * stride, -0.2, 0.1)), knees=(1, -0.2, 0))
 
 
 RIDER_CLIPS = {str(number): (0.75, partial(ride, fit)) for number, fit in enumerate(FITS, 1)}

@@ -33,17 +33,17 @@ def bone(start, end, radius):
     """A shaft with a pair of knuckles at each end."""
     along = (Vector(end) - Vector(start)).normalized()
     across = along.cross(Vector((0, 1, 0.01))).normalized() * radius * 0.9
-    return pipe([start, end], radius, BONE, sides=5) + join(
-        blob(Vector(tip) + across * side, radius * 1.45, BONE, sides=5)
-        for tip in (start, end) for side in (-1, 1))
+    return pipe([start, end], radius, BONE,
+                sides=5) + join(blob(Vector(tip) + across * side, radius * 1.45, BONE, sides=5)
+                                for tip in (start, end) for side in (-1, 1))
 
 
 def skull(eyes=SLIME, sides=10):
     """Of radius 1 about the origin."""
     socket = blob((0.72, 0.38, -0.02), (0.24, 0.3, 0.33), INK, sides=min(sides, 8))
     pupil = blob((0.92, 0.42, -0.04), (0.08, 0.13, 0.15), eyes, "glow", 4)
-    teeth = join(
-        block((0.86 - y * y, y, -0.72), (0.14, 0.19, 0.3), "#ffffff") for y in (0.11, 0.33))
+    teeth = join(block((0.86 - y * y, y, -0.72), (0.14, 0.19, 0.3), "#ffffff")
+                 for y in (0.11, 0.33))
     return (blob((0, 0, 0.12), (1, 0.92, 0.9), BONE, sides=sides)
             + block((0.42, 0, -0.45), (0.95, 1, 0.4), BONE, bevel=0.1)
             + block((0.38, 0, -0.76), (0.8, 0.8, 0.3), INK)
@@ -86,8 +86,8 @@ def flame(root, tip, radius, hot=CANDLE, cool=EMBER):
     path = [root, root.lerp(tip, 0.25) + sway, root.lerp(tip, 0.6) - sway * 0.5, tip + sway]
     tongue = tube(path, [radius * 0.5, radius, radius * 0.6, 0], material="glow", sides=4,
                   caps=False)
-    return tongue.paint(lambda point: mix(hot, cool, 1.5 * (point - root).length
-                                          / (tip - root).length))
+    return tongue.paint(lambda point: mix(hot, cool,
+                                          1.5 * (point - root).length / (tip - root).length))
 
 
 def wing(colour, material="matte"):
@@ -106,9 +106,9 @@ def ribbed_wing(colour, ribs):
 
 def bat():
     """One metre across, seen from -y."""
-    side = (wing("#3a2460").scale(0.48).turn(y=-12) + spike(
-        (0.04, 0, 0.05), (0.07, 0, 0.2), 0.04, INK) + block((0.035, -0.07, 0.03),
-                                                            (0.03, 0.03, 0.03), CANDLE, "glow"))
+    side = (wing("#3a2460").scale(0.48).turn(y=-12)
+            + spike((0.04, 0, 0.05), (0.07, 0, 0.2), 0.04, INK)
+            + block((0.035, -0.07, 0.03), (0.03, 0.03, 0.03), CANDLE, "glow"))
     return side.mirrored("x") + blob((0, 0, 0), (0.08, 0.08, 0.11), INK, sides=5)
 
 
@@ -116,8 +116,8 @@ def coffin(low, high, colour, material="matte", size=1):
     """A slice of a coffin that lies along x, 2 long, with its head at +x."""
     half = [(-1, 0.2), (0.45, 0.38), (1, 0.22)]
     outline = half + [(x, -y) for x, y in reversed(half)]
-    return loft([[(x * size, y * size, z) for x, y in outline] for z in (low, high)],
-                colour, material, bevel=0.015)
+    return loft([[(x * size, y * size, z) for x, y in outline] for z in (low, high)], colour,
+                material, bevel=0.015)
 
 
 def cross(height, colour, material="matte"):

@@ -8,7 +8,7 @@ from mathutils import Vector
 from kit.scenery import beam, halo, panel, ramp
 from kit.shape import join
 from kit.solids import cone, extrude, lathe, lettering, polygons, tube
-from models.themed._forms import CANDLE, INK, IRON, arc, block, flame, pumpkin, skull, spike
+from models.themed._forms import CANDLE, INK, IRON, arc, block, flame, pumpkin, spike
 
 HEAVY_FONT = check_output(["fc-match", "-f", "%{file}", "League Spartan:style=Black"], text=True)
 CAMERA_YAW = 40
@@ -91,9 +91,8 @@ def dead_tree(seed, low, high):
 
 
 def lantern(colour=CANDLE):
-    return (lathe([(0.14, -0.25), (0.24, 0.2)], colour, "glow", 4)
-            + cone(0.36, 0.3, IRON, sides=4).move(z=0.2) + block((0, 0, -0.27),
-                                                                 (0.24, 0.24, 0.06), IRON))
+    return (lathe([(0.14, -0.25), (0.24, 0.2)], colour, "glow", 4) + cone(0.36, 0.3, IRON, sides=4)
+            .move(z=0.2) + block((0, 0, -0.27), (0.24, 0.24, 0.06), IRON))
 
 
 def lamp_post(light=CANDLE, haze="#a05a14"):
@@ -106,30 +105,23 @@ def lantern_pumpkin():
     return facing_out(pumpkin(5, 4)).scale(0.55).move(z=0.42)
 
 
-def small_skull(eyes):
-    return facing_out(skull(eyes, 6))
-
-
 def fire(size, hot=CANDLE, cool="#ff3d14"):
-    tongues = [(0, 1, 0.3), (0.22, 0.65, 0.2), (-0.24, 0.55, 0.2)]
+    tongues = [(-0.06, 1, 0.3), (0.22, 0.62, 0.22)]
     return join(flame((x * 0.6, 0, 0), (x * 1.5, x, top), radius, hot, cool)
                 for x, top, radius in tongues).scale(size)
 
 
 def tuft(low, high, height=0.7):
-    blades = join(
-        spike((0.1 * cos(a), 0.1 * sin(a), -0.05), (0.4 * cos(a), 0.4 * sin(a),
-                                                    height * size), 0.09, low, sides=3)
-        for a, size in ((0, 1), (2.1, 0.7), (4.2, 0.85)))
+    blades = join(spike((0.1 * cos(a), 0.1 * sin(a), -0.05),
+                        (0.4 * cos(a), 0.4 * sin(a), height * size), 0.09, low, sides=3)
+                  for a, size in ((0, 1), (2.1, 0.7), (4.2, 0.85)))
     return blades.paint(ramp((0, low), (height, high)))
 
 
 def railings():
     """Four metres of iron fence with a stone pier at one end."""
-    bars = join(
-        spike((x, 0, -0.3), (x + 0.07 * sin(x * 9), 0,
-                             1.75 + 0.15 * cos(x * 1.6)), 0.075, INK, sides=3)
-        for x in (-1.4, -0.84, -0.28, 0.28, 0.84, 1.4))
+    bars = join(spike((x, 0, -0.3), (x + 0.07 * sin(x * 9), 0, 1.75 + 0.15 * cos(x * 1.6)), 0.075,
+                      INK, sides=3) for x in (-1.4, -0.84, -0.28, 0.28, 0.84, 1.4))
     rails = join(beam((-2, 0, z), (2, 0, z + 0.06), 0.06, INK) for z in (0.35, 1.1))
     pier = lathe([(0.3, -0.5), (0.26, 1.45), (0.4, 1.5), (0, 1.95)], "#8d8cc0", sides=4, caps=False)
     return bars + rails + pier.move(2)

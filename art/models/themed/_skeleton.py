@@ -105,8 +105,8 @@ def export_figure(path, parts, clips, heading=0):
     gltf.clear()
     armature = _build_armature()
     shapes = {name: shape for name, shape in parts.items() if name not in LIMBS}
-    shapes |= {f"{side} {limb}": parts[limb].scale(*flip)
-               for side, flip in SIDES.items() for limb in LIMBS}
+    shapes |= {f"{side} {limb}": parts[limb].scale(*flip) for side, flip in SIDES.items()
+               for limb in LIMBS}
     body = join(shapes.values()).build("body", armature, crease=70)
     occlude([body], reach=0.14, strength=0.4)
     first = 0

@@ -10,7 +10,7 @@ from models.themed._forms import (BLOOD, CANDLE, CHROME, DARK_WOOD, GOLD, INK, I
                                   VIOLET, WOOD, arc, block, flame, skull, spike, wing)
 from models.themed._props import facing_out, fire, glare, lantern_pumpkin, plate, words
 
-STONE = "#8d8cc0"
+STONE, DANGER = "#8d8cc0", "#ff2a3c"
 
 
 def towards_rider(shape):
@@ -37,22 +37,22 @@ def pier(height):
 
 def gate(text, colour, haze):
     """The piers stand clear of the track and the sign hangs above a jumping rider."""
-    sign = (extrude([(-2.3, 0), (2.3, 0), (2.6, 1.4), (0, 1.65),
-                     (-2.6, 1.4)], 0.2, INK) + words(text, 1.5, colour).move(0, -0.13, 0.72) + beam(
-                         (-2.3, -0.1, 0), (2.3, -0.1, 0), 0.1, colour, "glow"))
+    sign = (extrude([(-2.3, 0), (2.3, 0), (2.6, 1.4), (0, 1.65), (-2.6, 1.4)], 0.2, INK)
+            + words(text, 1.5, colour).move(0, -0.13, 0.72)
+            + beam((-2.3, -0.1, 0), (2.3, -0.1, 0), 0.1, colour, "glow"))
     side = (pier(4.6).move(2.9) + fire(1.5, "#ffffff", colour).move(2.9, 0, 4.6)
             + lantern_pumpkin().move(2.9, -1) + wing(VIOLET).scale(2).turn(y=-15).move(0.4, 0, 6.2))
-    shape = side.mirrored("x") + sign.move(z=4.2) + facing_out(skull(colour)).scale(0.6).move(
-        0, -0.1, 6.35)
+    shape = (side.mirrored("x") + sign.move(z=4.2)
+             + facing_out(skull(colour)).scale(0.6).move(0, -0.1, 6.35))
     return towards_rider(shape) + join(glare((0, y, 5.2), 1.5, haze) for y in (-2.9, 2.9))
 
 
 def striped(length, width, height):
-    """A hazard band lying along x."""
+    """A hazard band lying along x. It is unlit, so that it reads from its shaded side too."""
     count = round(length / 0.5)
-    return join(
-        block(((i + 0.5) * length / count - length / 2, 0,
-               0), (length / count, width, height), GOLD if i % 2 else BLOOD) for i in range(count))
+    return join(block(((i + 0.5) * length / count - length / 2, 0, 0),
+                      (length / count, width, height), GOLD if i % 2 else BLOOD, "glow")
+                for i in range(count))
 
 
 def spikes(columns, rows):
@@ -62,76 +62,72 @@ def spikes(columns, rows):
 
 def crusher():
     """The origin is at the tips of its spikes."""
-    weight = block((0, 0, 1.9),
-                   (2.4, 4, 2.2), STONE, bevel=0.15) + striped(2.5, 4.1, 0.4).move(z=1.1)
+    band = striped(2.5, 4.1, 0.5) + striped(4, 2.54, 0.48).turn(z=90)
+    weight = block((0, 0, 1.9), (2.4, 4, 2.2), STONE, bevel=0.15) + band.move(z=1.1)
     face = skull(BLOOD).scale(0.4, 0.85, 0.8).turn(z=180).move(-1.2, 0, 2.2)
     return (weight + face + spikes((-0.7, 0.7), (-1.5, -0.5, 0.5, 1.5)).turn(x=180).move(z=0.8)
             + chain(14).move(0, 1.4, 3).mirrored())
 
 
 def chain(length):
-    return join(
-        block((0, 0, (i + 0.5) * 0.7), (0.26, 0.07, 0.8), IRON).turn(z=90 * i)
-        for i in range(round(length / 0.7)))
+    return join(block((0, 0, (i + 0.5) * 0.7), (0.26, 0.07, 0.8), IRON).turn(z=90 * i)
+                for i in range(round(length / 0.7)))
 
 
 def platform():
     """Six metres long, with the middle of its deck at the origin."""
-    deck = join(
-        block((i * 0.75 - 2.625, 0, -0.1), (0.7, 4, 0.2), WOOD if i % 2 else "#c88a50")
-        for i in range(8))
-    jet = lathe([(0.2, -0.3), (0.45, -0.8)], IRON, sides=6) + flame(
-        (0, 0, -0.7), (0, 0, -2), 0.4, "#ffffff", SPECTRE)
+    deck = join(block((i * 0.75 - 2.625, 0, -0.1), (0.7, 4, 0.2), WOOD if i % 2 else "#c88a50")
+                for i in range(8))
+    jet = lathe([(0.2, -0.3), (0.45, -0.8)], IRON, sides=6) + flame((0, 0, -0.7), (0, 0, -2), 0.4,
+                                                                    "#ffffff", SPECTRE)
     return deck + (striped(6, 0.25, 0.45).move(0, 2.05, -0.2)
                    + jet.move(2, 1.5).mirrored("x")).mirrored()
 
 
 def portcullis():
-    bars = join(
-        tube([(0, y, 0), (0, y, 0.5), (0, y, 4)], [0, 0.12, 0.09], IRON, sides=4)
-        for y in (-1.8, -0.9, 0, 0.9, 1.8))
+    bars = join(tube([(0, y, 0), (0, y, 0.5), (0, y, 4)], [0, 0.12, 0.09], IRON, sides=4)
+                for y in (-1.8, -0.9, 0, 0.9, 1.8))
     return bars + join(striped(4, 0.2, 0.3).turn(z=90).move(z=z) for z in (1, 2.3, 3.6))
 
 
 def gallows():
-    """Straddles the track; its beam is 7 m up."""
-    side = (beam((0, 3.2, -2), (0, 3.1, 7.4), 0.45, DARK_WOOD) + beam((0, 3.1, 5.6),
-                                                                      (0, 1.8, 7), 0.28, WOOD))
-    return side.mirrored() + block((0, 0, 7.1), (0.5, 7.4, 0.5), WOOD)
+    """Reaches over the track 7 m up. Its legs stand on the far side, out of the camera's way, and
+    far enough apart for the axe to swing between them."""
+    leg = beam((1.8, 2.6, -2), (0.2, 2.6, 7.3), 0.42, DARK_WOOD)
+    brace = beam((0.55, 2.6, 5.4), (0.1, 1.2, 7), 0.24, WOOD)
+    return (leg + brace).mirrored("x") + block((0, 0.7, 7.1), (0.5, 5, 0.5), WOOD)
 
 
 def hurry_sign():
     chevron = plate([(-0.3, -0.35), (0, -0.35), (0.3, 0), (0, 0.35), (-0.3, 0.35), (0, 0)], SPECTRE,
                     "glow")
-    return (beam((0, 0.1, -0.5), (0, 0.1, 1.6), 0.16, DARK_WOOD) + block(
-        (0, 0, 1.9),
-        (2, 0.12, 1), INK) + join(chevron.move(x, -0.08, 1.9) for x in (-0.55, 0, 0.55)))
+    return (beam((0, 0.1, -0.5), (0, 0.1, 1.6), 0.16, DARK_WOOD)
+            + block((0, 0, 1.9), (2, 0.12, 1), INK)
+            + join(chevron.move(x, -0.08, 1.9) for x in (-0.55, 0, 0.55)))
 
 
 def axe():
     blade = extrude([(0.1, -0.25), *((x, z) for x, _, z in arc((0.4, 0), 1, -60, 60, 5)),
                      (0.1, 0.25)], 0.1)
-    blade = blade.paint(lambda point: BLOOD if point.x > 1.3 else CHROME).made_of("gloss")
+    blade = blade.paint(DANGER).made_of("glow") + blade.scale(0.8, 1.5, 0.78).paint(CHROME)
     head = blade.mirrored("x") + facing_out(skull(BLOOD, 6)).scale(0.36)
     return towards_rider(head).move(z=-5.4) + beam((0, 0, 0), (0, 0, -5.3), 0.18, WOOD)
 
 
 def spiked_log():
-    studs = join(
-        spike((0, y, 0.4), (0, y, 1.05), 0.18, BLOOD).ring(5, "y").turn(y=y * 36)
-        for y in (-1.2, -0.4, 0.4, 1.2))
-    trunk = cylinder(0.55, 3.6, DARK_WOOD, sides=8).move(z=-1.8).turn(x=90).paint_faces(
-        lambda _, way: "#e0b078" if abs(way.y) > 0.9 else None)
+    studs = join(spike((0, y, 0.4), (0, y, 1.05), 0.18, DANGER, "glow").ring(5, "y").turn(y=y * 36)
+                 for y in (-1.2, -0.4, 0.4, 1.2))
+    trunk = (cylinder(0.55, 3.6, DARK_WOOD, sides=8).move(z=-1.8).turn(x=90)
+             .paint_faces(lambda _, way: "#e0b078" if abs(way.y) > 0.9 else None))
     return (trunk + studs).move(z=-4.9) + chain(4.5).move(0, 1.4, -4.5).mirrored()
 
 
 def saw():
-    tooth = extrude([(-0.25, 1.1), (0.25, 1.1), (0.28, 1.5)], 0.06, BLOOD, "gloss")
+    tooth = extrude([(-0.25, 1.1), (0.25, 1.1), (0.28, 1.5)], 0.06, DANGER, "glow")
     disc = lathe([(0.3, -0.12), (0.35, -0.04), (1.15, -0.04), (1.15, 0.04), (0.35, 0.04),
                   (0.3, 0.12)], CHROME, "gloss", 14)
-    return disc.turn(
-        x=90).paint_faces(lambda at, _: IRON if at.xz.length < 0.34 else None) + tooth.ring(
-            14, "y")
+    return disc.turn(x=90).paint_faces(lambda at, _: IRON if at.xz.length < 0.34
+                                       else None) + tooth.ring(14, "y")
 
 
 def export_turning(name, shape, axis, seconds, angles):

@@ -52,7 +52,7 @@ def ruin(wall, seed):
         for size, z in ((8.9, 3.1), (7.5, 6.2), (5, 9.4)))
     return (side + side.scale(-1, 1, 1).turn(z=-90) + floors + block(
         (-4.4, -4.4, 6.5),
-        (0.8, 0.8, 15), BONE) + fire(5).move(-1.6, -1.6, 9.4) + rubble().scale(1.3).move(3, -5))
+        (0.8, 0.8, 15), wall) + fire(5).move(-1.6, -1.6, 9.4) )
 
 
 def diner():
@@ -126,7 +126,7 @@ def burning_barrel():
 
 def rubble():
     lumps = [rock((size * 1.5, size, size * 0.8), colour, seed=i, roughness=0.4)
-             for i, (size, colour) in enumerate(((1.5, "#94809c"), (0.8, BRICK), (0.6, "#b8a0b0")))]
+             for i, (size, colour) in enumerate(((1.5, "#b8a0b8"), (0.9, BRICK)))]
     return spread(lumps, 1.2, 4) + beam((0, 0, 0), (1, 0.3, 1.4), 0.16, WOOD)
 
 

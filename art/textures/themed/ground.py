@@ -10,9 +10,9 @@ GRAIN = noise(160, seed=1)
 def flagstones():
     joint, stone = stones(6, 5)
     height = step(joint, 0.12, 0.2)
-    picture = shade(over(flat("#a49cd4"), "#d4cce8", stone),
+    picture = shade(over(flat("#b0a4c4"), "#dcd0d4", stone),
                     0.015 * GRAIN + 0.02 * noise(18) + 0.4 * emboss(height))
-    picture = over(picture, "#4a4480", 1 - step(joint, 0.06, 0.04))
+    picture = over(picture, "#5c5088", 1 - step(joint, 0.06, 0.04))
     moss = shade(over(flat("#2a8a7c"), "#4fb890", 0.4 + 0.25 * noise(14)), 0.03 * noise(90))
     picture = over(picture, moss, step(OFF_CENTRE + 0.1 * noise(12) - 0.5 * height, 1.3, 0.04))
     return over(picture, "#ff8a2a", step(noise(34, seed=4) + 0.3 * OFF_CENTRE, 3.2, 0.15))

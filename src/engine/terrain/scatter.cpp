@@ -30,6 +30,7 @@ void Scatter::describe(Schema& schema) {
     schema.field("rows", rows);
     schema.field("length", length);
     schema.field("seed", seed);
+    schema.field("castShadow", castShadow);
 }
 
 void Scatter::onStart() {
@@ -93,7 +94,7 @@ void Scatter::draw(DrawList& list, const Placed& placed, const Vec3& position) c
     prop.position = position;
     prop.position.y += placed.row->bob * std::sin(gameTime() * kBobRate + position.x);
     prop.scale *= std::min(1.0f, left / kFadingShare);
-    list.add(*prop.mesh, *placed.materials, prop.matrix());
+    list.add(*prop.mesh, *placed.materials, prop.matrix(), {.castShadow = castShadow});
 }
 
 }  // namespace engine

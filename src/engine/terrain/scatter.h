@@ -23,6 +23,7 @@ public:
     std::vector<Row> rows;        // earlier ones get their room first
     std::optional<float> length;  // from the object along +x; without it there is no end
     int seed = 1;
+    bool castShadow = true;
 
     void describe(Schema& schema) override;
     void onStart() override;
