@@ -17,14 +17,16 @@ HIPS, WAIST, NECK = Vector((0, 0, 0.86)), Vector((0, 0, 0.94)), Vector((0, 0, 1.
 SHOULDER, ELBOW, FIST = Vector((0, 0.27, 1.3)), Vector((0, 0.27, 1)), Vector((0, 0.27, 0.64))
 HIP, KNEE, ANKLE = Vector((0, 0.13, 0.86)), Vector((0, 0.13, 0.48)), Vector((0, 0.13, 0.1))
 SIDES = {"left": Vector((1, 1, 1)), "right": Vector((1, -1, 1))}
-LIMBS = {"arm": ("chest", SHOULDER), "forearm": ("arm", ELBOW), "thigh": ("hips", HIP),
-         "shin": ("thigh", KNEE), "foot": ("shin", ANKLE)}
+LIMBS = {
+    "arm": ("chest", SHOULDER), "forearm": ("arm", ELBOW), "thigh": ("hips", HIP),
+    "shin": ("thigh", KNEE), "foot": ("shin", ANKLE)}
 FRAMES_PER_SECOND = 24
 
 # Name: parent, joint.
 BONES = {"hips": (None, HIPS), "chest": ("hips", WAIST), "head": ("chest", NECK)}
-BONES |= {f"{side} {limb}": (f"{side} {parent}" if parent in LIMBS else parent, joint * flip)
-          for side, flip in SIDES.items() for limb, (parent, joint) in LIMBS.items()}
+BONES |= {
+    f"{side} {limb}": (f"{side} {parent}" if parent in LIMBS else parent, joint * flip)
+    for side, flip in SIDES.items() for limb, (parent, joint) in LIMBS.items()}
 
 
 class Pose(NamedTuple):
@@ -105,8 +107,9 @@ def export_figure(path, parts, clips, heading=0):
     gltf.clear()
     armature = _build_armature()
     shapes = {name: shape for name, shape in parts.items() if name not in LIMBS}
-    shapes |= {f"{side} {limb}": parts[limb].scale(*flip) for side, flip in SIDES.items()
-               for limb in LIMBS}
+    shapes |= {
+        f"{side} {limb}": parts[limb].scale(*flip) for side, flip in SIDES.items()
+        for limb in LIMBS}
     body = join(shapes.values()).build("body", armature, crease=70)
     occlude([body], reach=0.14, strength=0.4)
     first = 0

@@ -36,7 +36,8 @@ def dusty_graves():
                    .mirrored(), hat(0.42, [(0.22, 0.03), (0.18, 0.24), (0, 0.2)], leather, BLOOD)
                    .turn(y=-12).move(-0.02, 0, 0.14))
     return limbs(coat, coat, leather, "#3563b8", leather, 0.09, 0.11) | {
-        "head": head, "hips": pelvis("#3563b8", leather, GOLD, 0.24),
+        "head": head,
+        "hips": pelvis("#3563b8", leather, GOLD, 0.24),
         "chest": torso(coat, 0.24, 0.27, BONE) + scarf(BLOOD) + slung(shovel, 42)}
 
 
@@ -49,11 +50,12 @@ def mr_rattles():
     parts["arm"] += blob(SHOULDER, 0.075, BONE)
     parts["forearm"] += blob(ELBOW, 0.058, BONE, sides=6)
     topper = hat(0.29, [(0.17, 0.03), (0.21, 0.36), (0, 0.36)], suit, BLOOD)
-    return parts | {"head": on_neck(skull(sides=14).scale(0.25).move(z=0.06),
-                                    topper.turn(x=12, y=-10).move(-0.03, -0.03, 0.25)),
-                    "hips": pelvis(BONE, suit, GOLD, 0.16), "chest": ribs + bow
-                    + pipe([(-0.02, 0, 0.9), (-0.15, 0, 1.2), (0, 0, 1.48)], 0.04, BONE)
-                    + blob((0, 0, 1.22), (0.1, 0.13, 0.13), SLIME, "glow")}
+    return parts | {
+        "head": on_neck(skull(sides=14).scale(0.25).move(z=0.06),
+                        topper.turn(x=12, y=-10).move(-0.03, -0.03, 0.25)),
+        "hips": pelvis(BONE, suit, GOLD, 0.16),
+        "chest": ribs + bow + pipe([(-0.02, 0, 0.9), (-0.15, 0, 1.2), (0, 0, 1.48)], 0.04, BONE)
+        + blob((0, 0, 1.22), (0.1, 0.13, 0.13), SLIME, "glow")}
 
 
 def hazel_hex():
@@ -73,9 +75,11 @@ def hazel_hex():
     parts["arm"] += blob(SHOULDER, 0.1, VIOLET)
     parts["shin"] += join(torus(0.06, 0.015, INK, sides=8, rings=3).move(0, ANKLE.y, z)
                           for z in (0.35, 0.44))
-    return parts | {"head": head, "chest": torso(VIOLET, 0.14, 0.21, INK)
-                    + slung(broom, -52), "hips": pelvis(VIOLET, INK, GOLD, 0.16)
-                    + ragged([(0.3, 0.72), (0.24, 0.83), (0.14, 0.93)], VIOLET, 0.08)}
+    return parts | {
+        "head": head,
+        "chest": torso(VIOLET, 0.14, 0.21, INK) + slung(broom, -52),
+        "hips": pelvis(VIOLET, INK, GOLD, 0.16)
+        + ragged([(0.3, 0.72), (0.24, 0.83), (0.14, 0.93)], VIOLET, 0.08)}
 
 
 def jack_wick():
@@ -96,8 +100,9 @@ def jack_wick():
     parts["shin"] += straw((0, ANKLE.y, 0.26), 0.1)
     return parts | {
         "head": on_neck(pumpkin().scale(0.32).move(z=0.06), fire),
-        "hips": pelvis(denim, GOLD, WOOD, 0.18), "chest": torso(shirt, 0.17, 0.23) + braces
-        + straw((0, 0, 0), 0.02).scale(1.9).move(z=1.4) + crow.move(-0.08, -0.38, 1.44)}
+        "hips": pelvis(denim, GOLD, WOOD, 0.18),
+        "chest": torso(shirt, 0.17, 0.23) + braces + straw((0, 0, 0), 0.02).scale(1.9).move(z=1.4)
+        + crow.move(-0.08, -0.38, 1.44)}
 
 
 def howling_hank():
@@ -122,7 +127,8 @@ def howling_hank():
     parts["foot"] += join(spike((0.22, ANKLE.y + y, 0.07), (0.35, ANKLE.y + y * 1.4, 0.02), 0.03,
                                 BONE) for y in (-0.05, 0, 0.05))
     return parts | {
-        "head": head.move(0.05), "chest": torso(vest, 0.2, 0.34, pale) + mane,
+        "head": head.move(0.05),
+        "chest": torso(vest, 0.2, 0.34, pale) + mane,
         "hips": pelvis("#2c4f9c", INK, CHROME) + tail.paint(ramp((1.05, fur), (1.25, pale)))}
 
 
@@ -139,10 +145,10 @@ def the_reaper():
     parts = limbs(robe, robe, BONE, robe, INK, 0.08, 0.11)
     parts["forearm"] += ragged([(0.13, 0.8), (0.07, 1)], robe, 0.07, 8).move(y=FIST.y)
     return parts | {
-        "head": on_neck(hood, skull(SPECTRE).scale(0.19).move(0.1, 0, 0.03)), "chest": torso(robe)
-        + cloak.paint(ramp((0.95, "#27b8c8"), (1.25, robe))) + slung(scythe, 24).move(-0.05)
-        + blob((0.26, 0, 1.32), 0.045, SPECTRE, "glow", 6), "hips": pelvis(robe, GOLD, BONE)
-        + ragged([(0.3, 0.7), (0.21, 0.9)], robe, 0.1)}
+        "head": on_neck(hood, skull(SPECTRE).scale(0.19).move(0.1, 0, 0.03)),
+        "chest": torso(robe) + cloak.paint(ramp((0.95, "#27b8c8"), (1.25, robe)))
+        + slung(scythe, 24).move(-0.05) + blob((0.26, 0, 1.32), 0.045, SPECTRE, "glow", 6),
+        "hips": pelvis(robe, GOLD, BONE) + ragged([(0.3, 0.7), (0.21, 0.9)], robe, 0.1)}
 
 
 DESIGNS = [dusty_graves, mr_rattles, hazel_hex, jack_wick, howling_hank, the_reaper]

@@ -42,11 +42,13 @@ parts["arm"] += ragged([(0.09, 1.02), (0.07, 1.2)], SHIRT, 0.08, 8).move(y=FIST.
 parts["forearm"] += join(pipe([(0, FIST.y + y, 0.6), (0, FIST.y + y * 1.6, 0.49),
                                (-0.08, FIST.y + y * 1.8, 0.44)], 0.023, SKIN, sides=3)
                          for y in (-0.045, 0, 0.045))
-parts |= {"head": head.move(0.05), "hips": pelvis(TROUSERS, DARK, IVORY, 0.18),
-          "chest": torso(SHIRT, 0.18, 0.25) + ragged([(0.22, 0.96), (0.19, 1.1)], SHIRT, 0.1)
-          .scale(0.85, 1, 1) + spike((0.23, 0.02, 1.08), (0.19, 0, 1.42), 0.06, TIE)
-          + blob((0.08, -0.17, 1.14), (0.1, 0.075, 0.11), DARK, sides=6)
-          + join(pipe([(0.18, -0.12, z), (0.14, -0.22, z), (0.03, -0.25, z)], 0.016, IVORY, sides=3)
-                 for z in (1.1, 1.17))}
+parts |= {
+    "head": head.move(0.05),
+    "hips": pelvis(TROUSERS, DARK, IVORY, 0.18),
+    "chest": torso(SHIRT, 0.18, 0.25) + ragged([(0.22, 0.96), (0.19, 1.1)], SHIRT, 0.1)
+    .scale(0.85, 1, 1) + spike((0.23, 0.02, 1.08), (0.19, 0, 1.42), 0.06, TIE)
+    + blob((0.08, -0.17, 1.14), (0.1, 0.075, 0.11), DARK, sides=6)
+    + join(pipe([(0.18, -0.12, z), (0.14, -0.22, z), (0.03, -0.25, z)], 0.016, IVORY, sides=3)
+           for z in (1.1, 1.17))}
 export_figure("themed/zombie", {name: skinned(shape) for name, shape in parts.items()},
               ZOMBIE_CLIPS, heading=180)

@@ -10,8 +10,8 @@ GRAIN = noise(160, seed=1)
 def flagstones():
     joint, stone = stones(6, 5)
     height = step(joint, 0.12, 0.2)
-    picture = shade(over(flat("#b0a4c4"), "#dcd0d4", stone),
-                    0.015 * GRAIN + 0.02 * noise(18) + 0.4 * emboss(height))
+    picture = shade(over(flat("#b0a4c4"), "#dcd0d4", stone), 0.015 * GRAIN + 0.02 * noise(18)
+                    + 0.4 * emboss(height))
     picture = over(picture, "#5c5088", 1 - step(joint, 0.06, 0.04))
     moss = shade(over(flat("#2a8a7c"), "#4fb890", 0.4 + 0.25 * noise(14)), 0.03 * noise(90))
     picture = over(picture, moss, step(OFF_CENTRE + 0.1 * noise(12) - 0.5 * height, 1.3, 0.04))
@@ -34,25 +34,23 @@ def boardwalk():
                     0.05 * noise(110, 4, 2) + 0.015 * GRAIN)
     picture = over(picture, "#5fa040", 0.8 * step(OFF_CENTRE + 0.25 * noise(9, seed=3), 1.8, 0.4))
     nails = lines(U + 1 / 32, 16, 0.01) * lines(OFF_CENTRE / 4 - 0.36, 1, 0.01)
-    return over(shade(picture, 0.16 * lines(u - 0.011, 8, 0.007)), "#2c1c2c",
-                lines(u, 8, 0.013) + nails)
+    return over(shade(picture, 0.16 * lines(u - 0.011, 8, 0.007)), "#2c1c2c", lines(u, 8, 0.013)
+                + nails)
 
 
 def masonry():
     """Nearly white, to be coloured by the vertices."""
     u, v = U + np.floor(V * 8) % 2 / 8 + 0.002 * noise(14), V + 0.002 * noise(14, seed=2)
     mortar = np.maximum(lines(u, 4, 0.012), lines(v, 8, 0.012))
-    return shade(
-        flat("#f4f4f4"),
-        -0.24 * per_cell(4, 8, 3, u, v) + 0.025 * noise(24) - 0.5 * mortar - 0.25 * emboss(mortar))
+    return shade(flat("#f4f4f4"), -0.24 * per_cell(4, 8, 3, u, v)
+                 + 0.025 * noise(24) - 0.5 * mortar - 0.25 * emboss(mortar))
 
 
 def turf():
     """Nearly white, likewise."""
-    return shade(
-        flat("#e8e8e8"),
-        0.09 * step(noise(6, seed=3), 0.3, 0.25) - 0.12 * step(noise(11, seed=5), 1, 0.2)
-        + 0.03 * noise(90) + 0.12 * step(noise(60, seed=4), 2.2, 0.3))
+    return shade(flat("#e8e8e8"),
+                 0.09 * step(noise(6, seed=3), 0.3, 0.25) - 0.12 * step(noise(11, seed=5), 1, 0.2)
+                 + 0.03 * noise(90) + 0.12 * step(noise(60, seed=4), 2.2, 0.3))
 
 
 def ooze():
