@@ -29,8 +29,9 @@ def spanner(length):
 
 def tool_board():
     spanners = join(spanner(0.22 + 0.05 * i).move(-0.85 + 0.15 * i, -0.04, 0.78) for i in range(6))
-    drivers = join((block(0.045, 0.03, 0.13, colour, 0.72) + block(0.014, 0.02, 0.2, WHITE, 0.52, 0))
-                   .move(0.15 + 0.11 * i, -0.04) for i, colour in enumerate((ORANGE, GOLD, RED, CYAN)))
+    blade = block(0.014, 0.02, 0.2, WHITE, 0.52, 0)
+    drivers = join((block(0.045, 0.03, 0.13, colour, 0.72) + blade).move(0.15 + 0.11 * i, -0.04)
+                   for i, colour in enumerate((ORANGE, GOLD, RED, CYAN)))
     hammer = block(0.04, 0.03, 0.45, TIMBER, 0.35) + block(0.2, 0.05, 0.07, STEEL, 0.8)
     return block(2.1, 0.04, 1, "#46587e") + spanners + drivers + hammer.move(0.78, -0.04)
 
@@ -41,7 +42,8 @@ def can(colour, height=0.22):
 
 
 def workbench():
-    vice = block(0.26, 0.14, 0.1, BLUE, 0.95) + block(0.06, 0.16, 0.1, STEEL, 1.04).move(0.07).mirrored("x")
+    jaws = block(0.06, 0.16, 0.1, STEEL, 1.04).move(0.07).mirrored("x")
+    vice = block(0.26, 0.14, 0.1, BLUE, 0.95) + jaws
     cans = join(can(colour).move(0.3 + 0.17 * i, 0.1, 0.95)
                 for i, colour in enumerate((GOLD, RED, CYAN)))
     return (block(2.3, 0.7, 0.07, TIMBER, 0.88) + block(0.07, 0.6, 0.88, DARK).move(1.05)
@@ -50,7 +52,7 @@ def workbench():
 
 
 def trophy(size):
-    cup = lathe([(0.07, 0.06), (0.02, 0.1), (0.02, 0.17), (0.09, 0.24), (0.11, 0.38)], GOLD, sides=10)
+    cup = lathe([(0.07, 0.06), (0.02, 0.1), (0.02, 0.17), (0.09, 0.24), (0.11, 0.38)], GOLD)
     handle = tube([(0.09, 0, 0.35), (0.17, 0, 0.34), (0.15, 0, 0.25), (0.07, 0, 0.22)], 0.012, GOLD,
                   sides=4)
     return (block(0.17, 0.17, 0.06, DARK) + cup.smooth() + handle.mirrored("x")).scale(size)
@@ -67,7 +69,8 @@ def tyre():
 
 
 def tyre_stack(count):
-    return join(tyre().turn(z=7 * i).move(0.03 * (-1) ** i, 0, 0.075 + 0.15 * i) for i in range(count))
+    return join(tyre().turn(z=7 * i).move(0.03 * (-1) ** i, 0, 0.075 + 0.15 * i)
+                for i in range(count))
 
 
 def tyre_rack():

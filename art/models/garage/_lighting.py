@@ -27,6 +27,15 @@ class Lamp:
                 colour * polish * self.reach * max(0, normal.dot(halfway)) ** 70)
 
 
+def vignette(point):
+    """Keeps the left of the view, where the menus stand, and the near floor in the dark."""
+    def fade(share, darkest):
+        return 1 - (1 - darkest) * min(1, max(0, share))
+
+    seen = point - CAMERA
+    return fade((-0.1 - seen.x / seen.y) / 0.22, 0.24) * fade((4.2 - seen.y) / 1.5, 0.22)
+
+
 def bake(shape, lamps, polish=0):
     def lit(point, normal, colour):
         diffuse, reflected = AMBIENT.copy(), Vector()
@@ -34,7 +43,8 @@ def bake(shape, lamps, polish=0):
             more_diffuse, more_reflected = lamp.light(point, normal, polish)
             diffuse += more_diffuse
             reflected += more_reflected
-        return tuple(min(1, c * d + r) for c, d, r in zip(colour, diffuse, reflected))
+        return tuple(min(1, c * d + r) * vignette(point)
+                     for c, d, r in zip(colour, diffuse, reflected))
 
     def baked(face):
         if face.material != "matte":

@@ -33,11 +33,6 @@ def level_frame():
     return art.centre(ui.icon_button("play", "orange", 84, 64), 334, 260)
 
 
-def coin_button():
-    art = Picture(366, 71).put(ui.coin_plate(290, 58), 14, 11)
-    return art.put(ui.icon_button("plus", "gold", 76, 62), 286, 9)
-
-
 def daily_card():
     art = Picture(560, 150)
     art.rect(0, 0, 170, 150, art.gradient((GOLD, 0.45), (GOLD, 0), direction="out"))
@@ -61,7 +56,8 @@ ui.icon_button("left", height=88, width=96).save("menu/previous")
 ui.icon_button("right", height=88, width=96).save("menu/next")
 shade().save("menu/shade", sharpness=1)
 ui.shade("#000000").save("menu/black", sharpness=1)
-coin_button().save("menu/coin_button")
+Picture(366, 71).put(ui.coin_plate(216, 58), 144, 7).save("menu/coin_button")
+ui.button("Get", "plus", "gold", 140, 64).save("menu/get_coins")
 
 logo(430).save("menu/logo")
 ui.button("Play", "play", "orange", 384, 100).save("menu/play")

@@ -72,6 +72,7 @@ for name, symbol in TABS.items():
     ui.tab(name, symbol, False, 200, 64).save(f"menu/tab_{name}")
     ui.tab(name, symbol, True, 200, 64).save(f"menu/tab_{name}_chosen")
 tray().save("menu/tray")
+Picture(1010, 58).path(slanted(0, 0, 1010, 58, 10), "#0B111E").save("menu/tab_rail", sharpness=1)
 item_card().save("menu/item_card")
 locked_card().save("menu/item_locked")
 for number, livery in enumerate(LIVERIES, 1):

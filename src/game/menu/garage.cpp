@@ -3,26 +3,28 @@
 #include "engine/audio/audio.h"
 #include "engine/content/templates.h"
 #include "engine/gui/screen_picture.h"
-#include "game/core/menu_state.h"
+#include "game/riding/looks/helmetchange.h"
 
 namespace game::garage {
 namespace {
 
+using Dressing = void (Helmetchange::*)();
+
 struct Clothing {
     std::string_view kind;
-    const char* view;
-    const char* change;
+    Dressing view;
+    Dressing change;
 };
 constexpr std::array<Clothing, 4> kClothing{{
-    {"Helmet", "Viewhelmettexture", "Changehelmettexture"},
-    {"Jersey", "Viewjersytexture", "Changejersytexture"},
-    {"Pack", "Viewpacktexture", "Changepacktexture"},
-    {"Trouser", "Viewpainttexture", "Changepainttexture"},
+    {"Helmet", &Helmetchange::Viewhelmettexture, &Helmetchange::Changehelmettexture},
+    {"Jersey", &Helmetchange::Viewjersytexture, &Helmetchange::Changejersytexture},
+    {"Pack", &Helmetchange::Viewpacktexture, &Helmetchange::Changepacktexture},
+    {"Trouser", &Helmetchange::Viewpainttexture, &Helmetchange::Changepainttexture},
 }};
 
-void dressRider(const ItemKind& kind, const char* Clothing::*step) {
+void dressRider(const ItemKind& kind, Dressing Clothing::*step) {
     for (const Clothing& clothing : kClothing) {
-        if (clothing.kind == kind.name) named("Helmetobj").send(clothing.*step);
+        if (clothing.kind == kind.name) (named<Helmetchange>("Helmetobj").*(clothing.*step))();
     }
 }
 

@@ -10,7 +10,7 @@ namespace {
 class SelectLevelNew : public PressHandler {
 public:
     void describe(Schema& schema) override {
-        schema.field("allLevelsIn", allLevelsIn);
+        schema.field("allLevelsIn", allLevelsIn.object);
         schema.field("dots1", dots_[0]);
         schema.field("dots2", dots_[1]);
         schema.field("dots3", dots_[2]);
@@ -34,17 +34,18 @@ private:
 
     void turn(int step) {
         Object& oldDot = dot();
-        if (!turnPage(*allLevelsIn, movingLevels, step, int(dots_.size()))) return;
+        if (!allLevelsIn.turn(step)) return;
         scaleTo(oldDot, {.x = 0, .y = 0, .time = 0});
         growDot();
     }
 
     void growDot() const { scaleTo(dot(), {.x = 0.01f, .y = 0.014f, .time = 0.3f}); }
-    Object& dot() const { return dots_[movingLevels - 1]->object(); }
+    Object& dot() const { return dots_[allLevelsIn.page() - 1]->object(); }
 
-    Ref<Object> allLevelsIn;
-    std::array<Ref<ScreenPicture>, 5> dots_;
-    int movingLevels = 1;  // the page in view
+    static constexpr int kPages = 5;
+
+    PagedStrip allLevelsIn{kPages};
+    std::array<Ref<ScreenPicture>, kPages> dots_;
 };
 
 }  // namespace

@@ -20,9 +20,8 @@ struct Shelf {
     const char* pager;
 
     Ref<ScreenPicture> tab{};
-    Ref<Object> strip{};
+    PagedStrip strip{kPagesOfAShelf};
     Ref<Object> group{};
-    int page = 1;
 };
 
 /// The upgrade page's tabs, paging, back and play buttons. Items and buying are the Shop's.
@@ -31,7 +30,7 @@ public:
     void describe(Schema& schema) override {
         for (Shelf& shelf : shelves_) {
             schema.field(shelf.tabField, shelf.tab);
-            schema.field(shelf.stripField, shelf.strip);
+            schema.field(shelf.stripField, shelf.strip.object);
             schema.field(shelf.groupField, shelf.group);
         }
         schema.method("Resetbutton", Shop::Resetbutton);
@@ -42,11 +41,8 @@ public:
     void BtnClicks(const Vec2& point) {
         press(point, {{"backUpgradePage", goBack}, {"upgradePlay", play}});
         for (Shelf& shelf : shelves_) {
-            const auto turn = [&](int step) {
-                turnPage(*shelf.strip, shelf.page, step, kPagesOfAShelf);
-            };
-            if (isOver("nextUpgrade" + std::string(shelf.pager), point)) turn(1);
-            if (isOver("prevUpgrade" + std::string(shelf.pager), point)) turn(-1);
+            if (isOver("nextUpgrade" + std::string(shelf.pager), point)) shelf.strip.turn(1);
+            if (isOver("prevUpgrade" + std::string(shelf.pager), point)) shelf.strip.turn(-1);
         }
         for (const Shelf& shelf : shelves_) {
             if (isOver(shelf.tab, point)) choose(shelf);
@@ -71,14 +67,14 @@ private:
         callLater("Resetbutton", 0.5f);
     }
 
-    void raise(const Shelf& chosen) const {
-        const Tween move{.time = 0.5f, .delay = 0.05f, .local = true};
-        for (const Shelf& shelf : shelves_) {
+    void raise(const Shelf& chosen) {
+        for (Shelf& shelf : shelves_) {
             const bool isChosen = &shelf == &chosen;
             slide(shelf.tab,
                   {.alpha = isChosen ? 1 : 0.35f, .time = 0.5f, .ease = Ease::easeInExpo});
-            moveTo(*shelf.group, move.along(Axis::y, isChosen ? -0.17f : -0.6f));
-            moveTo(*shelf.strip, move.along(Axis::y, isChosen ? -0.404f : -0.7f));
+            moveTo(*shelf.group,
+                   {.y = isChosen ? -0.17f : -0.6f, .time = 0.5f, .delay = 0.05f, .local = true});
+            shelf.strip.moveToHeight(isChosen ? -0.404f : -0.7f);
         }
     }
 

@@ -1,0 +1,65 @@
+#include "game/menu/menu.h"
+
+#include <fmt/core.h>
+
+#include "game/core/daily_rule.h"
+#include "game/core/menu_pages.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+using PageMenu = GameTest;
+
+TEST_F(PageMenu, DailyGateOpensAfterADay) {
+    struct Case {
+        const char* won;
+        const char* now;
+        std::string text;
+    };
+    play("load Menu\nexpect text DailyChallangeTimer Proceed");
+    for (const Case& day : {Case{"03-10T14:05", "03-10T18:30", "Wait 19 Hr's"},
+                            Case{"03-10T14:05", "03-11T09:40", "Wait 4 Hr's"},
+                            Case{"03-10T14:05", "03-11T12:30", "Opens in under 2 hours"},
+                            Case{"03-10T14:05", "03-11T14:00", "Proceed"},
+                            Case{"03-10T14:05", "03-12T01:00", "Proceed"},
+                            Case{"03-03T00:20", "03-03T20:00", "Wait 3 Hr's"},
+                            Case{"03-31T20:00", "04-01T10:00", "Wait 9 Hr's"},
+                            Case{"03-05T20:00", "04-05T09:00", "Proceed"}}) {
+        SCOPED_TRACE(day.now);
+        play(fmt::format("date 2026-{}", day.won));
+        daily::mark();
+        EXPECT_EQ(
+            play(fmt::format("date 2026-{}\nload Menu\nprint text DailyChallangeTimer", day.now)),
+            day.text + "\n");
+        play("wait 1.5\ntap DialyChallengeBtn");
+        EXPECT_EQ(Menu_TesselState::InMenuActive, day.text != "Proceed");
+    }
+}
+
+TEST_F(PageMenu, DailyPlayButtonWaitsForTheLevelName) {
+    play("network off\nload Menu\nwait 2\ntap DialyChallengeBtn\nwait 1");
+    play("tap DialychallengePlaylvlBtn\nwait 1\nexpect scene Menu");
+    EXPECT_FALSE(Menu::Isdialymode);
+}
+
+TEST_F(PageMenu, APackBringsItsBikeOnceItIsOwned) {
+    play("store-int Cash 26000\nload Menu\nwait 2\ntap PlaylvlBtn\nwait 1.3\ntap Level2\nwait 1.2");
+    play("tap choosePack\nwait 1\ntap Pack3\nexpect texture Jacket jersy3");
+    EXPECT_EQ(Menu::bikenumber, 3);
+    EXPECT_EQ(Menu::countpack, 1);
+
+    play("tap Buy");
+    EXPECT_EQ(Menu::countpack, 3);
+    EXPECT_EQ(Menu::countbike, 1);
+    play("tap Pack3");
+    EXPECT_EQ(Menu::countbike, 3);
+    EXPECT_EQ(Menu::Levelnumber, 2);
+
+    play("load Menu\nexpect stored LevelsUnlocked 14");
+    EXPECT_EQ(Menu::countpack, 1);
+    EXPECT_EQ(Menu::countbike, 1);
+}
+
+}  // namespace
+}  // namespace game
