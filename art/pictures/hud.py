@@ -15,10 +15,10 @@ CONTROLS = {
 def control(symbol, colour, size, key):
     """A disc of smoked glass, so that the track shows through it."""
     art, middle = Picture(size, size), size / 2
-    art.path(circle(middle, middle, middle - 5), art.gradient(("#24365C", 0.62), (INK, 0.72)),
+    art.path(circle(middle, middle, middle - 5), art.gradient(("#1C3263", 0.84), ("#0A1328", 0.88)),
              stroke=INK, stroke_opacity=0.35, stroke_width=8)
     art.path(circle(middle, middle, middle - 6),
-             art.gradient((colour, 0, 0.6), (colour, 0.4, 1), direction="out"),
+             art.gradient((colour, 0, 0.72), (colour, 0.35, 1), direction="out"),
              stroke=art.gradient(mix(colour, WHITE, 0.35), colour), stroke_width=4)
     art.centre(icon(symbol, size * (0.58 if "lean" in symbol else 0.46)), y=middle - size * 0.07)
     return art.centre(ui.key_cap(key, 24), y=size - 26, opacity=0.8)

@@ -6,6 +6,7 @@
 #include "engine/platform/screen.h"
 #include "game/core/level_state.h"
 #include "game/core/screen_size.h"
+#include "game/riding/levelfail.h"
 #include "game/riding/touch_controls.h"
 
 namespace game {
@@ -79,12 +80,16 @@ void HeadsUpDisplay::Pause() {
 
 void HeadsUpDisplay::closePausePanel() {
     cancelCalls("Pause");  // or a quick Continue would freeze the game with the panel gone
-    setPaused(false);
     stretchOverScreen(named<ScreenPicture>("Pausebg"));
     slide({{"Pausebg"}, {"Pausebox"}}, {.alpha = 0, .time = 0.1f, .delay = 0.1f});
     for (const Slide& button : fullPausePanel()) {
         slide(button.piece, {.x = 1.5f, .time = 0.1f, .delay = 0.1f});
     }
+
+    // The bike rolls on while the panel slides in, so the ride may have ended behind it.
+    const Ref<Object>& overlay = LeveltargetState::Levelfailobj;
+    if (overlay && overlay->get<Levelfail>().enabled()) return;
+    setPaused(false);
     moveControlsOnScreen();
 }
 
