@@ -15,8 +15,8 @@ def limbs(sleeve, cuff, hand, trousers, boot, arm=0.08, leg=0.1, sides=10):
         joint = blob(start, radii[0] * 1.03, colour, sides=sides)
         return pipe([start, end], radii, colour, sides=sides) + joint
 
-    fist = blob(FIST, (0.09, 0.08, 0.095), hand,
-                sides=sides) + blob(FIST + Vector((0.06, -0.05, 0.02)), 0.04, hand, sides=5)
+    fist = (blob(FIST, (0.09, 0.08, 0.095), hand, sides=sides)
+            + blob(FIST + Vector((0.06, -0.05, 0.02)), 0.04, hand, sides=5))
     shoe = (blob((0.08, ANKLE.y, 0.085), (0.19, 0.095, 0.085), boot, sides=sides)
             + block((0.07, ANKLE.y, 0.02), (0.35, 0.18, 0.04), INK))
     return {

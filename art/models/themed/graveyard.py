@@ -35,16 +35,16 @@ def restless_grave():
                 sides=4) + join(tube([(0.05 + x, 0, 0.9), (0.05 + x * 2, 0, 1.2 - abs(x)),
                                       (0.05 + x * 2.2, -0.15, 1.32 - abs(x))], [0.055, 0.05, 0.02],
                                      skin, sides=3, caps=False) for x in (-0.13, -0.04, 0.05, 0.14))
-    return headstone().move(y=1) + rock((1.3, 2.2, 0.7), "#6a4250",
-                                        seed=2) + hand.move(0, -0.3, 0.15)
+    return (headstone().move(y=1) + rock((1.3, 2.2, 0.7), "#6a4250", seed=2)
+            + hand.move(0, -0.3, 0.15))
 
 
 def open_coffin():
     box = coffin(0, 0.45, "#8a4a34") + coffin(0.3, 0.47, INK, size=0.85)
     lid = coffin(0, 0.1, "#a85e3c") + cross(0.9, GOLD).turn(x=-90, z=-90).move(-0.3, 0, 0.06)
     stood = (box + lid.turn(z=24).move(0, -0.4, 0.5)).turn(y=-68).move(z=0.7)
-    return stood.turn(z=90) + panel(0.09, 0.06, CANDLE,
-                                    "glow").move(0.07).mirrored("x").move(-0.12, -0.24, 1.45)
+    return (stood.turn(z=90)
+            + panel(0.09, 0.06, CANDLE, "glow").move(0.07).mirrored("x").move(-0.12, -0.24, 1.45))
 
 
 def crypt():
@@ -61,8 +61,8 @@ def haunted_tree():
     eye = plate([(0.06, 0), (0.3, 0.06), (0.32, 0.3)], CANDLE, "glow").mirrored("x")
     mouth = plate([(-0.25, 0), (-0.1, -0.4), (0.12, -0.45), (0.27, 0), (0, -0.12)], "#ff9a2a",
                   "glow")
-    return dead_tree(1, "#3a2850",
-                     "#7a5aa8") + eye.move(-0.2, -0.42, 2) + mouth.move(-0.12, -0.46, 1.7)
+    return (dead_tree(1, "#3a2850", "#7a5aa8") + eye.move(-0.2, -0.42, 2)
+            + mouth.move(-0.12, -0.46, 1.7))
 
 
 def yew():

@@ -78,8 +78,8 @@ def platform():
     """Six metres long, with the middle of its deck at the origin."""
     deck = join(block((i * 0.75 - 2.625, 0, -0.1), (0.7, 4, 0.2), WOOD if i % 2 else "#c88a50")
                 for i in range(8))
-    jet = lathe([(0.2, -0.3), (0.45, -0.8)], IRON, sides=6) + flame((0, 0, -0.7), (0, 0, -2), 0.4,
-                                                                    "#ffffff", SPECTRE)
+    jet = (lathe([(0.2, -0.3), (0.45, -0.8)], IRON, sides=6)
+           + flame((0, 0, -0.7), (0, 0, -2), 0.4, "#ffffff", SPECTRE))
     return deck + (striped(6, 0.25, 0.45).move(0, 2.05, -0.2)
                    + jet.move(2, 1.5).mirrored("x")).mirrored()
 
@@ -126,8 +126,8 @@ def saw():
     tooth = extrude([(-0.25, 1.1), (0.25, 1.1), (0.28, 1.5)], 0.06, DANGER, "glow")
     disc = lathe([(0.3, -0.12), (0.35, -0.04), (1.15, -0.04), (1.15, 0.04), (0.35, 0.04),
                   (0.3, 0.12)], CHROME, "gloss", 14)
-    return disc.turn(x=90).paint_faces(lambda at, _: IRON if at.xz.length < 0.34
-                                       else None) + tooth.ring(14, "y")
+    return (disc.turn(x=90).paint_faces(lambda at, _: IRON if at.xz.length < 0.34 else None)
+            + tooth.ring(14, "y"))
 
 
 def export_turning(name, shape, axis, seconds, angles):

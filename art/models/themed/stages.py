@@ -37,10 +37,10 @@ def room(floor_colours, wall_colours):
     def brick(column, row):
         return mix(mix(*wall_colours, chance.random()), INK, (abs(column) + row * 0.5) / 13)
 
-    floor = tiles(range(-11, 11), range(-6, 5), (1.1, 1),
-                  flagstone) + panel(30, 16, INK).turn(x=-90).move(z=-0.02)
-    wall = tiles(range(-11, 11), range(14), (1.2, 0.6),
-                 brick, 0.5).turn(x=90) + panel(30, 20, INK).move(y=0.03)
+    floor = (tiles(range(-11, 11), range(-6, 5), (1.1, 1), flagstone)
+             + panel(30, 16, INK).turn(x=-90).move(z=-0.02))
+    wall = (tiles(range(-11, 11), range(14), (1.2, 0.6), brick, 0.5).turn(x=90)
+            + panel(30, 20, INK).move(y=0.03))
     return (floor + wall.move(y=BACK)).move(z=FLOOR)
 
 
@@ -48,8 +48,8 @@ def barred_window(low, high):
     frame = tube([(1, 0, 0), *arc((0, 2), 1, 0, 180, 6), (-1, 0, 0), (1, 0, 0)], 0.16, "#8d8cc0",
                  sides=4)
     bars = join(panel(0.07, 2.9, INK).move(x, -0.1, 1.45) for x in (-0.45, 0, 0.45))
-    return frame + lit_arch(2, 3, low, high).move(y=-0.05) + bars + panel(2, 0.07,
-                                                                          INK).move(0, -0.1, 1.7)
+    return (frame + lit_arch(2, 3, low, high).move(y=-0.05) + bars
+            + panel(2, 0.07, INK).move(0, -0.1, 1.7))
 
 
 def cobweb():
@@ -80,8 +80,8 @@ def garage():
              + block((-0.4, 0, 1), (0.7, 0.32, 0.3), BLOOD, "gloss", 0.04)
              + bone((0.15, -0.1, 0.9), (0.6, -0.15, 0.9), 0.03)
              + lantern().scale(0.8).move(0.8, 0, 1.1) + haze((0.8, -0.4, 1.1), 0.9, "#a05a14"))
-    drum = lathe([(0.42, FLOOR), (0.46, 0.25), (0.42, 0.8)], GOLD,
-                 "gloss", 10) + cylinder(0.37, 0.82, SLIME, "glow", 10)
+    drum = (lathe([(0.42, FLOOR), (0.46, 0.25), (0.42, 0.8)], GOLD, "gloss", 10)
+            + cylinder(0.37, 0.82, SLIME, "glow", 10))
     return (room(("#6a62a8", "#585098"), ("#4a4488", "#6660a8")) + bay.mirrored("x") + tyres
             + barred_window("#2ad8c8", "#3a3ab8").scale(1.25).move(0, BACK, 0.5)
             + bench.move(3.9, 2.9) + drum.move(-4.6, 3)
@@ -112,8 +112,8 @@ def parlour():
     candelabra += arms + haze((0, -0.2, 2.1), 1.1, "#a05a14")
     moon = cylinder(1.7, 0.05, material="glow",
                     sides=28).turn(x=90).paint(ramp((-1.7, "#ff9a3a"), (1.2, "#fff6c0")))
-    moon += torus(1.75, 0.13, "#8d8cc0", sides=28, rings=4).turn(x=90) + haze((0, -0.2, 0), 3.3,
-                                                                              "#6a3c24")
+    moon += (torus(1.75, 0.13, "#8d8cc0", sides=28, rings=4).turn(x=90)
+             + haze((0, -0.2, 0), 3.3, "#6a3c24"))
     cauldron = (lathe([(0.3, FLOOR), (0.62, 0.05), (0.62, 0.35), (0.5, 0.52), (0.6, 0.6)], IRON,
                       "gloss").smooth() + cylinder(0.5, 0.62, SLIME, "glow")
                 + haze((0, -0.7, 0.8), 1.1, "#3c7a0c")
@@ -140,18 +140,18 @@ def stand():
 
 def entrance():
     """A skull 14 m high whose mouth the track runs into, along +y."""
-    cranium = blob((0, 2, 9.6), (5.8, 5, 4.8), BONE, sides=20) + blob((0, -0.6, 6.1), (4, 2, 1.3),
-                                                                      BONE, sides=16)
+    cranium = (blob((0, 2, 9.6), (5.8, 5, 4.8), BONE, sides=20)
+               + blob((0, -0.6, 6.1), (4, 2, 1.3), BONE, sides=16))
     socket = blob((0, 0, 0), (1.7, 1, 1.45), INK, sides=16).turn(y=-20, z=22).move(2.3, -1.9, 9.3)
-    eye = blob((2.3, -2.8, 9.2), (0.6, 0.3, 0.75), SLIME, "glow") + haze((2.3, -3.3, 9.2), 1.5,
-                                                                         "#4c9a14")
+    eye = (blob((2.3, -2.8, 9.2), (0.6, 0.3, 0.75), SLIME, "glow")
+           + haze((2.3, -3.3, 9.2), 1.5, "#4c9a14"))
     jaw = tube([(3.9, 0, -0.5), (4.1, 0, 3), (3.7, -0.4, 5.4)], [1.2, 0.8, 1.1], BONE,
                sides=10).smooth()
     jaw += blob((3.7, -0.8, 6.8), 1.6, BONE, sides=10)
     teeth = join(block((x, -2.1 + x * 0.2, 4.9), (0.85, 0.5, 1.2), "#ffffff", bevel=0.12)
                  for x in (0.48, 1.44))
-    fangs = spike((2.5, -1.5, 5.4), (2.4, -1.7, 3), 0.6, "#ffffff",
-                  sides=6) + spike((2.9, -1.6, 0), (2.7, -1.8, 1.9), 0.5, "#ffffff", sides=6)
+    fangs = (spike((2.5, -1.5, 5.4), (2.4, -1.7, 3), 0.6, "#ffffff", sides=6)
+             + spike((2.9, -1.6, 0), (2.7, -1.8, 1.9), 0.5, "#ffffff", sides=6))
     brazier = (lathe([(0.7, -0.5), (0.35, 0.5), (0.3, 2), (0.9, 2.6)], "#7672b0", sides=6)
                + fire(2.2).move(z=2.5) + haze((0, -1, 3.4), 2.6, "#a0400c")
                + halo(4, "#8a3a0c").move(z=0.1))
@@ -160,8 +160,8 @@ def entrance():
             + ribbed_wing(VIOLET, BONE).scale(11).turn(y=-12).move(4.4, 3, 9))
     throat = extrude([(-4, -0.5), (4, -0.5), (4, 6.5), (-4, 6.5)], 0.2,
                      material="glow").paint(ramp((0, "#ff9a2a"), (6, "#8c1060")))
-    return cranium + side.mirrored("x") + spike((0, -2.4, 7), (0, -2.9, 8.7), 0.8, INK,
-                                                sides=3) + throat.move(y=1.2)
+    return (cranium + side.mirrored("x") + spike((0, -2.4, 7), (0, -2.9, 8.7), 0.8, INK, sides=3)
+            + throat.move(y=1.2))
 
 
 publish("themed/stages", {

@@ -32,8 +32,8 @@ def cypress():
 
 
 def stump():
-    trunk = lathe([(1.2, -0.6), (0.65, 0.5), (0.55, 1.7)],
-                  sides=5) + spike((0.25, 0, 1.5), (0.5, 0, 2.7), 0.35, INK)
+    trunk = (lathe([(1.2, -0.6), (0.65, 0.5), (0.55, 1.7)], sides=5)
+             + spike((0.25, 0, 1.5), (0.5, 0, 2.7), 0.35, INK))
     eyes = panel(0.16, 0.1, CANDLE, "glow").turn(y=-20).move(0.14, -0.68, 1.1).mirrored("x")
     return trunk.paint(BARK) + blob((0, -0.5, 1.05), (0.36, 0.16, 0.34), INK, sides=5) + eyes
 

@@ -94,8 +94,8 @@ def wreck():
             (-2.05, 1)]
     glass = (extrude([(0.82, 1.15), (0.44, 1.65), (-0.92, 1.65), (-1.3, 1.15)], 1.84, GLASS)
              + extrude([(1.02, 1.15), (0.62, 1.68), (-1.12, 1.68), (-1.52, 1.15)], 1.5, GLASS))
-    trim = block((0, 0, 0.5), (4.3, 1.7, 0.18), CHROME) + block((0, 0.6, 0.8), (4.14, 0.3, 0.2),
-                                                                GOLD).mirrored()
+    trim = (block((0, 0, 0.5), (4.3, 1.7, 0.18), CHROME)
+            + block((0, 0.6, 0.8), (4.14, 0.3, 0.2), GOLD).mirrored())
     bonnet = block((0.5, 0, 0), (1.1, 1.6, 0.06), "#ffffff").turn(y=-50).move(1, 0, 1.1)
     body = extrude(side, 1.8).paint(ramp((0.3, "#a8603c"), (1, "#ffffff")))
     return (body + glass + trim + bonnet + tyres((-1.25, 1.25), 1.95)).turn(x=5, y=4).move(z=-0.08)
@@ -113,8 +113,8 @@ def bus():
 def burning_barrel():
     drum = lathe([(0.42, -0.1), (0.46, 0.35), (0.42, 0.55), (0.46, 0.75), (0.42, 1.1)], "#3a78b8",
                  sides=6)
-    return drum + fire(1.3).move(z=1.05) + glare((0, 0, 1.5), 1.3,
-                                                 "#a0400c") + light_pool(2.2, "#8a3a0c")
+    return (drum + fire(1.3).move(z=1.05) + glare((0, 0, 1.5), 1.3, "#a0400c")
+            + light_pool(2.2, "#8a3a0c"))
 
 
 def rubble():
