@@ -1,0 +1,115 @@
+#include "engine/tween/tween.h"
+#include "game/track/piece.h"
+
+namespace game {
+
+/// Tips under the rear wheel, and snaps back 10 s after the wheel has left it.
+class Rotatethistrack : public Component {
+public:
+    Axis axisname = Axis::z;
+    float rotationvalue = 0;  // the angle to tip to
+    float tweentime = 0;
+
+    void describe(Schema& schema) override {
+        schema.field("axisname", axisname);
+        schema.field("rotationvalue", rotationvalue);
+        schema.field("tweentime", tweentime);
+    }
+    void onStart() override {
+        if (!pieces().empty()) startrot = pieces().back()->rotation();
+    }
+
+    void onCollisionEnter(const Contact& contact) override {
+        if (!isRearWheel(contact)) return;
+        const Tween timing{.time = tweentime, .ease = Ease::easeInOutQuad};
+        for (Object* piece : pieces()) rotateTo(*piece, timing.along(axisname, rotationvalue));
+    }
+
+    void onCollisionExit(const Contact& contact) override {
+        if (!isRearWheel(contact)) return;
+        startRoutine(after(10, [this] {
+            for (Object* piece : pieces()) piece->setRotation(startrot);
+        }));
+    }
+
+private:
+    virtual std::vector<Object*> pieces() const { return {&object()}; }
+
+    Quat startrot = kNoRotation;
+};
+ENGINE_COMPONENT(Rotatethistrack);
+
+/// The same for every child of `parent`. All snap back to the last child's first rotation.
+class Rotatetrack : public Rotatethistrack {
+public:
+    Ref<Object> parent;
+
+    void describe(Schema& schema) override {
+        schema.field("parent", parent);
+        Rotatethistrack::describe(schema);
+    }
+
+private:
+    std::vector<Object*> pieces() const override { return parent->children(); }
+};
+ENGINE_COMPONENT(Rotatetrack);
+
+/// Turns another object, once, when anything enters its trigger.
+class TriggerToRotate : public Component {
+public:
+    Ref<Object> _targetObj;
+    float rotVal = 0;
+    float moveTime = 0;
+    bool xDir = false;
+    bool yDir = false;
+    bool zDir = false;
+
+    void describe(Schema& schema) override {
+        schema.field("_targetObj", _targetObj);
+        schema.field("rotVal", rotVal);
+        schema.field("moveTime", moveTime);
+        schema.field("xDir", xDir);
+        schema.field("yDir", yDir);
+        schema.field("zDir", zDir);
+    }
+    void onTriggerEnter(const Contact& /*contact*/) override {
+        spendTrigger(object());
+        if (xDir) rotateTo(*_targetObj, {.x = rotVal, .time = moveTime});
+        if (yDir) rotateTo(*_targetObj, {.y = rotVal, .time = moveTime});
+        if (zDir) rotateTo(*_targetObj, {.z = rotVal, .time = moveTime});
+    }
+};
+ENGINE_COMPONENT(TriggerToRotate);
+
+/// Moves another object when touched. 5 s later its own object, not the other, is put back.
+class Attachtrigger : public Component {
+public:
+    Ref<Object> nextobject;
+    Axis axisname = Axis::y;
+    float position = 0;  // the coordinate in the world to move to
+    float tweentime = 0;
+
+    void describe(Schema& schema) override {
+        schema.field("nextobject", nextobject);
+        schema.field("axisname", axisname);
+        schema.field("position", position);
+        schema.field("tweentime", tweentime);
+    }
+    void onStart() override { startpos = object().position(); }
+    void onCollisionEnter(const Contact& /*contact*/) override { fire(); }
+    void onTriggerEnter(const Contact& contact) override {
+        if (isFrontWheel(contact)) fire();
+    }
+
+private:
+    void fire() {
+        const Tween timing{.time = tweentime, .ease = Ease::easeInOutQuad};
+        moveTo(*nextobject, timing.along(axisname, position));
+        startRoutine(after(5, [this] { object().setPosition(startpos); }));
+    }
+
+    Vec3 startpos{};
+};
+ENGINE_COMPONENT(Attachtrigger);
+
+}  // namespace game

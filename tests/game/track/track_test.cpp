@@ -1,0 +1,66 @@
+#include "support/game_test.h"
+
+namespace {
+
+using namespace engine;
+
+class Track : public GameTest {
+protected:
+    void SetUp() override { play("load TrackPieces"); }
+
+    static void takeAway(const char* wheel) { named(wheel).setPosition({100, 0, 0}); }
+};
+
+TEST_F(Track, ALiftCarriesTheBikeUpOnceAndReturnsWhenItHasLeft) {
+    play("wait 3\n expect pos Lift 0 3 0\n expect pos OnLift 0 3.5..3.7 0");
+    takeAway("OnLift");
+    play("wait 8\n expect pos Lift 0 3 0\n wait 2.5\n expect pos Lift 0 0 0");
+    named("OnLift").setPosition({0, 0.7f, 0});
+    play("wait 2\n expect pos Lift 0 0 0");
+}
+
+TEST_F(Track, PiecesGiveWayAndComeBackInTheirOwnTime) {
+    play("wait 1\n expect pos Plank 0 0 5\n expect angles Seesaw 0 0 340");
+    takeAway("OnPlank");
+    takeAway("OnSeesaw");
+    play(R"(wait 1
+            expect exists Puff 1
+            expect pos Plank * -9..-1 *
+            wait 5.6
+            expect exists Puff 0
+            expect pos Plank 0 0 5
+            expect angles Seesaw 0 0 340
+            wait 3.6
+            expect angles Seesaw 0 0 0
+            expect pos Brick 0 -3..-2.7 15)");
+}
+
+TEST_F(Track, AShuttleRestsOnceAndASwingNever) {
+    play(R"(wait 2
+            expect angles Swing 0 0 280..281
+            expect pos Shuttle 4 0 0
+            wait 2
+            expect angles Swing 0 0 79..80
+            expect pos Shuttle 4 0 0
+            wait 2
+            expect pos Shuttle 7.9..8 0 0)");
+}
+
+TEST_F(Track, APauseStopsTimedMotionOnlyAndStoresUpNoPush) {
+    play("wait 0.5");
+    setTimeScale(0);
+    play("wait 0.1");
+    const float gear = named("Gear").angles().z;
+    const float fan = named("Fan").angles().z;
+    const float height = named("OnPad").position().y;
+    play("wait 10.5");
+    EXPECT_NEAR(std::abs(angleBetween(gear, named("Gear").angles().z)), 180, 0.1);
+    EXPECT_EQ(named("Fan").angles().z, fan);
+
+    setTimeScale(1);
+    play("wait 0.5");
+    EXPECT_GT(named("OnPad").position().y, height + 1);
+    EXPECT_LT(named("OnPad").position().y, height + 5);
+}
+
+}  // namespace
