@@ -11,7 +11,7 @@ from models.garage._lighting import Lamp, bake
 
 FLOOR, BACK, HALF_WIDTH, HEIGHT = -0.16, 3.6, 8, 4.2
 DOOR_X, DOOR_WIDTH = 0.35, 4.2
-PENDANTS = ((-3.6, 2.6, 2.55), (4.6, 2.4, 2.5))
+PENDANTS = ((-3.6, 2.6, 2.72), (4.6, 2.4, 2.5))
 WARM = "#ffd9a6"
 
 LAMPS = [
