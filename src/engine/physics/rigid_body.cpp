@@ -85,6 +85,7 @@ void RigidBody::describe(Schema& schema) {
     schema.field("mass", mass);
     schema.field("drag", drag);
     schema.field("angularDrag", angularDrag);
+    schema.field("spinFriction", spinFriction);
     schema.field("centerOfMass", centerOfMass);
     schema.field("inertia", inertia);
     schema.field("kinematic", kinematic);

@@ -30,6 +30,7 @@ public:
     float mass = 1;             // kg
     float drag = 0;             // share of the velocity lost per second
     float angularDrag = 0.05f;  // likewise
+    float spinFriction = 0;     // rad/s lost per second at any rate: brings a wheel to a full stop
     /// In the object's space; by default the middle of the colliders.
     std::optional<Vec3> centerOfMass;
     /// kg m² about the object's axes; by default that of evenly filled colliders.

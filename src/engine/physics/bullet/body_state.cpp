@@ -94,9 +94,11 @@ void BodyState::accelerate(float seconds) {
     body.applyCentralImpulse(toBullet((force_.linear + weight) * seconds));
     body.applyTorqueImpulse(toBullet(force_.angular * seconds));
 
-    btVector3 spin = body.getAngularVelocity() / (1 + owner.angularDrag * seconds);
-    if (spin.length() > owner.maxAngularVelocity) spin *= owner.maxAngularVelocity / spin.length();
-    body.setAngularVelocity(spin);
+    if (const float rate = body.getAngularVelocity().length(); rate > 0) {
+        const float slowed = rate / (1 + owner.angularDrag * seconds) - owner.spinFriction * seconds;
+        const float allowed = std::clamp(slowed, 0.0f, owner.maxAngularVelocity);
+        body.setAngularVelocity(body.getAngularVelocity() * (allowed / rate));
+    }
     body.setLinearVelocity(body.getLinearVelocity() / (1 + owner.drag * seconds));
 }
 

@@ -6,9 +6,6 @@
 namespace engine {
 namespace {
 
-/// More than for contacts, so that a light link between heavy bodies does not stretch.
-constexpr int kJointIterations = 20;
-
 /// `unit` turns the authored numbers into Bullet's.
 void allow(btGeneric6DofSpring2Constraint& constraint, int axis, const Freedom& freedom,
            float unit) {
@@ -71,7 +68,6 @@ void JointState::build() {
     constraint_ = std::make_unique<btGeneric6DofSpring2Constraint>(
         toWorld_ ? btTypedConstraint::getFixedBody() : connectedBody()->body, body()->body,
         connectedFrame_, frame_);
-    constraint_->setOverrideNumSolverIterations(kJointIterations);
     for (int axis = 0; axis < 3; ++axis) {
         allow(*constraint_, axis, layout.slide[axis], 1);
         allow(*constraint_, 3 + axis, layout.turn[axis], -glm::radians(1.0f));  // counts clockwise

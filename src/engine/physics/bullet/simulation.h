@@ -14,7 +14,7 @@ namespace engine {
 class Simulation {
 public:
     static constexpr int kSubSteps = 4;
-    static constexpr int kSolverIterations = 10;
+    static constexpr int kSolverIterations = 18;  // the bike's hip forces depend on it
 
     Simulation();
 
