@@ -8,7 +8,8 @@ namespace {
 
 using namespace engine;
 
-constexpr float kBraking = 22;         // m/s², on the safe side
+constexpr float kBraking = 29;         // m/s²
+constexpr float kReaction = 0.05f;     // seconds from a key to its force
 constexpr float kSpinFades = 0.5f;     // seconds' worth of its spin that the bike turns on for
 constexpr float kCloseEnough = 7;      // degrees
 constexpr float kWheelieLimit = 22;    // degrees above the slope
@@ -75,7 +76,7 @@ bool TestRider::isStopping(const SeenBike& bike) {
     if (!waitedFor_) {
         // The brake locks the wheels only from 3 m/s, so he rides up to the stop and brakes late.
         const float speed = std::max(bike.velocity.x, 0.0f);
-        if (bike.position.x + speed * speed / (2 * kBraking) < stop.at) return false;
+        if (bike.position.x + speed * (kReaction + speed / (2 * kBraking)) < stop.at) return false;
         if (bike.isAirborne()) return false;
         waitedFor_ = 0;
     }
