@@ -1,5 +1,6 @@
 """What the scenery files share: one file holds many props, each a node standing on the origin."""
 import random
+import subprocess
 from math import cos, pi, sin
 
 from mathutils import Vector
@@ -30,6 +31,11 @@ def _map_walls(mesh):
         for corner in face.loop_indices:
             point = mesh.vertices[mesh.loops[corner].vertex_index].co
             layer.data[corner].uv = (point.dot(along), point.z)
+
+
+def display_font():
+    """The file of the typeface for lettering."""
+    return subprocess.check_output(["fc-match", "-f", "%{file}", "League Spartan:bold"], text=True)
 
 
 def crag(profile, seed, sides=8, roughness=0.25):

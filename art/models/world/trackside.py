@@ -1,14 +1,13 @@
 """The furniture of a race. Things that repeat along the track are built along x."""
-import subprocess
 from math import sin
 
-from kit.scenery import beam, halo, lattice, panel, publish
+from kit.scenery import beam, display_font, halo, lattice, panel, publish
 from kit.shape import join
 from kit.solids import box, cone, cylinder, extrude, lathe, lettering, polygons, rock
 
 NAVY, ORANGE, CYAN, WHITE, STEEL = "#121a2b", "#ff7a1a", "#27d3f5", "#f7f7f2", "#aab4c8"
 TIMBER = "#8a5430"
-FONT = subprocess.check_output(["fc-match", "-f", "%{file}", "League Spartan:bold"], text=True)
+FONT = display_font()
 GATE_HALF_WIDTH = 2.9
 
 
