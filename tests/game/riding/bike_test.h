@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/level_state.h"
 #include "game/riding/bike/motorcycle_controller.h"
 #include "support/game_test.h"
 
@@ -9,7 +10,8 @@ namespace game {
 class BikeTest : public GameTest {
 protected:
     void startAt(float x, float y = 0) {
-        play("hold\nload ProvingGround\ntap Skip\nwait 0.3");
+        LeveltargetState::skipIt = true;
+        play("hold\nload ProvingGround\nwait 0.3");
         named("MainBike").setPosition({x, y, 0});
     }
     /// Runs `look` after each tick.

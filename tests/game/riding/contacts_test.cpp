@@ -24,7 +24,7 @@ TEST_F(Contacts, ABoosterPushesForASecondAndNeverTheNextBike) {
 TEST_F(Contacts, DynamiteWrecksTheBikeAndTheFailOverlayLeadsToANewRide) {
     startAt(1840);
     play("hold throttle\nwait 2\nexpect crashed 1\nexpect exists \"rear fork\" 0\nwait 2");
-    play("expect timescale 0\ntap Replay\nwait 2\nexpect crashed 0\nexpect timescale 1");
+    play("expect timescale 0\ntap LevelReplay\nwait 2\nexpect crashed 0\nexpect timescale 1");
     EXPECT_GT(position().x, 3);  // no intro, and the throttle is still held
     EXPECT_LT(position().x, 20);
 }

@@ -2,12 +2,29 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
+#include "game/riding/contacts/tire_cam_switch.h"
 
 namespace game {
 namespace {
 
 constexpr float kStanceRate = 9;      // 1/s
-constexpr float kToppleSpin = -1.5f;  // rad/s; a bike on two balls would never fall over by itself
+constexpr float kToppleSpin = -1.5f;  // rad/s
+
+/// The blast pushes only the bike, and would leave him sitting on the wreck as it slides away.
+void throwClear(RigidBody& hips) {
+    hips.setVelocity(hips.velocity() * 0.25f + kUp * 7.0f);
+    hips.setAngularVelocity({0, 0, -7});
+}
+
+/// On the two balls that it rides on, the bike would neither fall over nor lie flat.
+void topple(const Motorcycle_Controller& bike) {
+    for (const Ref<RigidBody>& wheel : {bike.frontWheel, bike.rearWheel}) {
+        wheel->object().get<SphereCollider>().setEnabled(false);
+        wheel->object().get<MeshCollider>().setEnabled(true);
+    }
+    RigidBody& frame = *bike.body;
+    frame.setAngularVelocity(frame.angularVelocity() + frame.object().right() * kToppleSpin);
+}
 
 }  // namespace
 
@@ -61,7 +78,8 @@ const Rider::Stance& Rider::wantedStance() const {
 
 void Rider::goLimp() {
     setEnabled(false);
-    const RigidBody& hips = object().get<RigidBody>();
+    RigidBody& hips = object().get<RigidBody>();
+    if (tireCamSwitch::bombblasted) throwClear(hips);
     object().get<Joint>().setEnabled(false);
     for (RigidBody* bone : pelvis->findAllBelow<RigidBody>()) {
         bone->setEnabled(true);
@@ -72,8 +90,7 @@ void Rider::goLimp() {
     for (Collider* collider : pelvis->findAllBelow<Collider>()) {
         if (!collider->trigger) collider->setEnabled(true);
     }
-    RigidBody& frame = *bike->body;
-    frame.setAngularVelocity(frame.angularVelocity() + frame.object().right() * kToppleSpin);
+    topple(*bike);
 }
 
 }  // namespace game
