@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/base/assets.h"
+#include "engine/base/errors.h"
 #include "engine/base/log.h"
 #include "engine/content/scenes.h"
 #include "engine/platform/settings.h"
@@ -49,12 +50,35 @@ Session::Session(Program program, const Options& options) : program_(program), o
     engine_ = std::make_unique<Engine>(engineOptions(program_, options_));
     for (const auto& [name, value] : options_.settings) settings().set(name, value);
     if (!options_.scene.empty()) requireScene(options_.scene);
+    if (!options_.server.empty()) {
+        settings().set("server", "http://" + options_.server);
+    } else if (options_.game == "main") {
+        startOwnServer();
+    }
     loadScene(faceOf(options_).firstScene);
 }
 
 Session::~Session() = default;
 
+// Its disk work goes on while the window opens.
+void Session::startOwnServer() {
+    const server::ServerOptions own{.dataFolder = options_.dataFolder + "/levels",
+                                    .assetFolder = options_.assetFolders.front()};
+    startingServer_ = std::async(std::launch::async,
+                                 [own] { return std::make_unique<server::LevelServer>(own); });
+}
+
+void Session::connectToOwnServer() {
+    try {
+        server_ = startingServer_.get();
+        settings().set("server", server_->address());
+    } catch (const FatalError& error) {
+        logWarning("Going on without a level server. {}", error.what());
+    }
+}
+
 void Session::tick() {
+    if (startingServer_.valid()) connectToOwnServer();
     engine_->tick();
     // Both games' start-up ends in their menu, which sets up what the other scenes rely on.
     if (!options_.scene.empty() && sceneName() == "Menu" && !isSceneFresh()) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <future>
 #include <memory>
 
 #include "engine/runtime/display.h"
 #include "engine/runtime/engine.h"
 #include "launch/options.h"
+#include "server/level_server.h"
 
 namespace launch {
 
@@ -20,8 +22,13 @@ public:
     engine::Display& display();
 
 private:
+    void startOwnServer();
+    void connectToOwnServer();
+
     Program program_;
     Options options_;
+    std::future<std::unique_ptr<server::LevelServer>> startingServer_;
+    std::unique_ptr<server::LevelServer> server_;  // none when the options name another
     std::unique_ptr<engine::Display> display_;
     std::unique_ptr<engine::Engine> engine_;
 };

@@ -17,7 +17,8 @@ void press(const Vec2& point, const Buttons& buttons) {
 }
 
 void PressHandler::onFrame() {
-    if (input().pointerPressed()) clickcontrol(input().pointer());
+    // A popup that takes every press for itself shows an object with this tag.
+    if (input().pointerPressed() && !findTagged("Modal")) clickcontrol(input().pointer());
 }
 
 void PictureButton::clickcontrol(const Vec2& point) {

@@ -1,0 +1,104 @@
+#include "game/userlevels/device_levels.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/text.h"
+#include "engine/platform/store.h"
+
+namespace game {
+
+std::vector<std::string> CodeList::codes() const {
+    const std::string joined = store().getText(key);
+    return joined.size() > 2 ? split(joined, '_') : std::vector<std::string>();
+}
+
+bool CodeList::contains(std::string_view code) const {
+    return store().getText(key).find(code) != std::string::npos;
+}
+
+bool CodeList::add(const std::string& code) const {
+    if (contains(code)) return false;
+    const std::string joined = store().getText(key);
+    store().setText(key, joined + (joined.size() < 2 ? "" : "_") + code);
+    return true;
+}
+
+void CodeList::replace(const std::string& code, const std::string& replacement) const {
+    std::vector<std::string> all = codes();
+    std::ranges::replace(all, code, replacement);
+    store().setText(key, fmt::to_string(fmt::join(all, "_")));
+}
+
+namespace device {
+namespace {
+
+// Each follows a level's code. The texts are in players' saves.
+constexpr const char* kTheme = "skyboxnumber";
+constexpr const char* kLength = "lvldistance";
+constexpr const char* kCreator = "uname";
+constexpr const char* kPublished = "ispublished";
+
+void describe(const OwnLevel& level) {
+    store().setInt(level.code + kTheme, level.theme);
+    store().setInt(level.code + kLength, level.length);
+    store().setText(level.code + kCreator, level.creator);
+    store().setText(level.code + kPublished, "false");
+}
+
+}  // namespace
+
+void prepareLists() {
+    for (const CodeList& list : {kPlayed, kCreated}) {
+        if (!store().has(list.key)) store().setText(list.key, "");
+    }
+}
+
+bool holds(std::string_view code) {
+    return kCreated.contains(code) || kPlayed.contains(code);
+}
+
+void save(const OwnLevel& level) {
+    store().setText(level.code, level.text);
+    if (kCreated.add(level.code)) describe(level);
+}
+
+void noteUploaded(const std::string& code) {
+    store().setText("lastlevel", store().getText("lastlevel") + "_" + code);
+}
+
+void notePublished(const OwnLevel& level) {
+    if (kCreated.add(level.code)) describe(level);
+    store().setText(level.code + kPublished, "true");
+}
+
+void notePlayed(const std::string& code, int theme) {
+    if (kPlayed.add(code)) store().setInt(code + kTheme, theme);
+}
+
+void moveDraft(const std::string& code, const std::string& newCode) {
+    if (!kCreated.contains(code) || isPublished(code)) return;
+    describe({newCode, {}, creatorOf(code), themeOf(code), store().getInt(code + kLength)});
+    store().setText(newCode, textOf(code));
+    store().setText(code, "");
+    kCreated.replace(code, newCode);
+    kPlayed.replace(code, newCode);
+}
+
+std::string textOf(const std::string& code) {
+    return store().getText(code);
+}
+
+std::string creatorOf(const std::string& code) {
+    return store().getText(code + kCreator);
+}
+
+int themeOf(const std::string& code) {
+    return store().getInt(code + kTheme);
+}
+
+bool isPublished(const std::string& code) {
+    return store().getText(code + kPublished) == "true";
+}
+
+}  // namespace device
+}  // namespace game

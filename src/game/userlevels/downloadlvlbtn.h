@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/gui/style.h"
+#include "game/core/buttons.h"
+#include "game/core/menu_pages.h"
+
+namespace game {
+
+/// The level-code field of the page menu's download page, and that page's buttons.
+class Downloadlvlbtn : public PressHandler, public DownloadlvlbtnState {
+public:
+    static inline Ref<Downloadlvlbtn> meee;
+
+    std::string LevelNametext;
+    GuiStyle username_style;  // also that of the creator's name in the create form
+
+    void clickcontrol(const Vec2& point) override;
+
+    void describe(Schema& schema) override { schema.field("username_style", username_style); }
+    void onStart() override;
+    void onInterface() override;
+};
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/gui/screen_text.h"
+#include "game/userlevels/daily_countdown.h"
+#include "game/userlevels/device_levels.h"
+#include "game/userlevels/server_popups.h"
+#include "levelformat/level.h"
+
+namespace game {
+
+/// Turns user levels into text and back, keeps them on the device, and is the level server's
+/// client. There is one, made in the first scene, and its requests outlive changes of scene.
+class LevelParser : public Component, public ServerPopups, public DailyCountdown {
+public:
+    static constexpr int mycurrentVerion = 18;
+
+    static inline Ref<LevelParser> mee;
+    /// For menus to tell of the wait for the next daily challenge.
+    static inline Ref<ScreenText> displaytimer;
+
+    // These two carry the level last asked for into the scene that builds it.
+    static inline std::string levelpath;  // its code
+    static inline std::vector<levelformat::Piece> allnodes;
+
+    /// Opens a level from the device or the server: in the editor while prevCreated::lvledit is
+    /// set, and otherwise to be ridden.
+    void getLevelDataAt(const std::string& code, bool local);
+    /// Takes in a level text and changes scene; false for one that is not valid.
+    static bool parseLevelXMAndLCreateObjs(std::string_view text);
+    /// For the start step of the scene that getLevelDataAt opens: places the pieces and the finish.
+    static void loadMyObjectsAfterSceneLoad();
+
+    /// Keeps the editor's level on the device, or publishes it.
+    void saveToServer(bool local);
+    /// The text of the editor's level.
+    static std::string getallobj_str();
+    /// A code that no level on this device has.
+    static std::string randomIDGenerator();
+    static void shareMyLevelCode(const std::string& code);
+
+    void describe(Schema& schema) override;
+    void onCreate() override;
+    void onStart() override { startRoutine(getCurrentVerion()); }
+    void onFrame() override;
+    void onLateFrame() override { updateShade(); }
+
+private:
+    /// A level on its way to the device or the server. The answer may come after the player has
+    /// left the editor, so it holds all that is needed then.
+    struct Submission : OwnLevel {
+        Ref<Object> editor;  // the editor's view; none once that visit is over
+    };
+
+    void forerrorpop(const Vec2& point);
+    void refuseLevel();
+    static void localSaveFun(const Submission& level);
+    static void takeNewCode(Submission& level);
+
+    // The requests are in level_requests.cpp.
+    Routine getCurrentVerion();
+    Routine loadLevel(std::string code);
+    Routine hitCountPlay(std::string code);
+    Routine UploadData(Submission level);
+    Routine storeToServer(Submission level);
+};
+
+}  // namespace game

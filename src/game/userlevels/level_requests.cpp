@@ -1,0 +1,87 @@
+// What LevelParser asks of the level server, and what it makes of the answers.
+#include "engine/base/text.h"
+#include "game/core/premenu.h"
+#include "game/userlevels/level_parser.h"
+#include "game/userlevels/publish_screen.h"
+#include "game/userlevels/server_address.h"
+#include "levelformat/level_code.h"
+
+namespace game {
+namespace {
+
+constexpr int kCodeTaken = 409;
+constexpr int kMostCodesTried = 5;
+
+WebRequest upload(const OwnLevel& level) {
+    return http().post(
+        serverAddress("uploadxml.php"),
+        {{"action", "Upload Data", {}, {}},
+         {"fileUpload", level.text, levelformat::fileNameOf(level.code), "text/xml"}});
+}
+
+WebRequest registration(const OwnLevel& level) {
+    std::string creator = level.creator;
+    std::erase(creator, ' ');
+    return http().get(serverAddress("register.php?uname=" + percentEncoded(creator) +
+                                    "&levelname=" + percentEncoded(lowerCase(level.code)) +
+                                    "&emailid=temail"));
+}
+
+}  // namespace
+
+Routine LevelParser::getCurrentVerion() {
+    const std::string versioncheckurl = serverAddress("currentversion.php");
+    const WebReply reply = co_await http().get(versioncheckurl);
+    const std::optional<int> version = parseInt(reply.body);
+    if (!reply.ok() || !version || version == mycurrentVerion) co_return;
+    Premenu::runWithOutStop = false;
+    showUpdate();
+}
+
+Routine LevelParser::loadLevel(std::string code) {
+    const std::string file = serverAddress("xmls/" + percentEncoded(levelformat::fileNameOf(code)));
+    const WebReply reply = co_await http().get(file);
+    HideLoading();
+    if (reply.ok() && parseLevelXMAndLCreateObjs(reply.body)) {
+        startRoutine(hitCountPlay(code));
+    } else {
+        refuseLevel();
+    }
+}
+
+Routine LevelParser::hitCountPlay(std::string code) {
+    const std::string countPlayedURL = serverAddress(
+        "totalplayed.php?levelname=" + percentEncoded(levelformat::withoutFileEnding(code)));
+    co_await http().get(countPlayedURL);
+}
+
+Routine LevelParser::UploadData(Submission level) {
+    WebReply reply = co_await upload(level);
+    for (int tried = 1; reply.status == kCodeTaken && tried < kMostCodesTried; ++tried) {
+        takeNewCode(level);
+        reply = co_await upload(level);
+    }
+    if (!reply.ok()) {
+        showNetworkError();
+        localSaveFun(level);
+        co_return;
+    }
+    device::noteUploaded(level.code);
+    if (level.editor) level.editor->send("checkLevels");
+    startRoutine(storeToServer(level));
+}
+
+Routine LevelParser::storeToServer(Submission level) {
+    const WebReply reply = co_await registration(level);
+    PublishScreen* screen = level.editor ? PublishScreen::current() : nullptr;
+    if (reply.ok() && reply.body == "success") {
+        device::notePublished(level);
+        if (screen) screen->onPublished(level.code);
+    } else {
+        showNetworkError(0.35f, 0.36f);
+        localSaveFun(level);
+        if (screen) screen->onRegistrationFailed();
+    }
+}
+
+}  // namespace game

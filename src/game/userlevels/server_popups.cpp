@@ -1,0 +1,72 @@
+#include "game/userlevels/server_popups.h"
+
+#include "engine/tween/tween.h"
+
+namespace game {
+namespace {
+
+constexpr float kParked = -0.5f;
+
+/// Also while the game is frozen, as it is when the editor's pause panel saves the level.
+void move(const Ref<ScreenPicture>& picture, float y, Ease ease = Ease::easeOutExpo) {
+    moveTo(picture->object(), {.y = y, .time = 0.5f, .ease = ease, .ignoreTimeScale = true});
+}
+
+}  // namespace
+
+void ServerPopups::describePopups(Schema& schema) {
+    schema.field("loadingscreen", loadingscreen);
+    schema.field("errorPopup", errorPopup);
+    schema.field("neterrorokbtn", neterrorokbtn);
+    schema.field("invalidCodePopup", invalidCodePopup);
+    schema.field("codeerrorokbtn", codeerrorokbtn);
+    schema.field("UpdatePopup", UpdatePopup);
+    schema.field("updateBtn", updateBtn);
+    schema.field("CloseBtn", CloseBtn);
+    schema.field("shade", shade);
+}
+
+void ServerPopups::showNetworkError(float y, float buttonY) {
+    networkErrorUp_ = true;
+    move(errorPopup, y);
+    move(neterrorokbtn, buttonY);
+}
+
+void ServerPopups::hideNetworkError() {
+    networkErrorUp_ = false;
+    move(errorPopup, kParked, Ease::easeInExpo);
+    move(neterrorokbtn, kParked, Ease::easeInExpo);
+}
+
+void ServerPopups::showInvalidCode() {
+    invalidCodeUp_ = true;
+    move(invalidCodePopup, 0.27f);
+    move(codeerrorokbtn, 0.28f);
+}
+
+void ServerPopups::hideInvalidCode() {
+    invalidCodeUp_ = false;
+    move(invalidCodePopup, kParked, Ease::easeInExpo);
+    move(codeerrorokbtn, kParked, Ease::easeInExpo);
+}
+
+void ServerPopups::showUpdate() {
+    updateUp_ = true;
+    move(UpdatePopup, 0.62f, Ease::easeInExpo);
+    move(updateBtn, 0.66f, Ease::easeInExpo);
+    move(CloseBtn, 0.8f, Ease::easeInExpo);
+}
+
+void ServerPopups::hideUpdate() {
+    updateUp_ = false;
+    move(UpdatePopup, -0.45f, Ease::easeInExpo);
+    move(updateBtn, -0.48f, Ease::easeInExpo);
+    move(CloseBtn, -0.65f, Ease::easeInExpo);
+}
+
+void ServerPopups::updateShade() const {
+    shade->setActive(networkErrorUp_ || invalidCodeUp_ || updateUp_ ||
+                     loadingscreen->object().active());
+}
+
+}  // namespace game
