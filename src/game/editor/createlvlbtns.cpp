@@ -1,0 +1,126 @@
+#include "game/editor/createlvlbtns.h"
+
+#include <span>
+
+#include "engine/gui/gui.h"
+#include "engine/gui/screen_picture.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/store.h"
+#include "game/core/editor_state.h"
+#include "game/core/loading.h"
+#include "game/core/menu_pages.h"
+#include "game/core/menu_state.h"
+#include "game/core/slides.h"
+
+namespace game {
+namespace {
+
+using Pages = Menu_TesselState;
+
+constexpr int kLongestName = 8;
+
+struct Choice {
+    const char* button;
+    const char* plain;  // pictures below "select theme/"
+    const char* chosen;
+};
+constexpr std::array<Choice, 5> kThemes{{{"nightTheme", "ni8", "selectedsky1"},
+                                         {"fantasyTheme", "fantasy", "selectedsky2"},
+                                         {"iceTheme", "ice", "selectedsky3"},
+                                         {"desertTheme", "desert", "selectedsky4"},
+                                         {"skyTheme", "sky scrapper", "selectedsky5"}}};
+constexpr std::array<Choice, 3> kLengths{{{"250Mts", "250 mts", "250_selected"},
+                                          {"500Mts", "500mts", "500_selected"},
+                                          {"1000Mts", "1000mts", "1000_selected"}}};
+
+/// Adds a row of buttons of which one is lit; `setting` takes its number, counted from `first`.
+void offer(Buttons& buttons, std::span<const Choice> row, int& setting, int first) {
+    for (int number = first; const Choice& choice : row) {
+        const auto choose = [row, &choice, &setting, number] {
+            setting = number;
+            for (const Choice& each : row) {
+                const std::string face = &each == &choice ? each.chosen : each.plain;
+                named<ScreenPicture>(each.button).texture = loadTexture("select theme/" + face);
+            }
+        };
+        buttons.push_back({choice.button, choose});
+        ++number;
+    }
+}
+
+void openForm() {
+    Pages::CreatelvlDown();
+    Pages::SelectthemeUp();
+    createlvlbtns::nametextposs = float(screenWidth()) / 2.9f;
+}
+
+void closeForm() {
+    createlvlbtns::nametextposs = -20000;
+    Pages::SelectthemeDown();
+    Pages::CreatelvlUp();
+}
+
+void closeCreatedLevels() {
+    Pages::CreatelvlDown();
+    Pages::userlvlUp();
+}
+
+}  // namespace
+
+ENGINE_COMPONENT(createlvlbtns);
+
+void createlvlbtns::onStart() {
+    nametextposs = float(screenWidth()) / -2.6f;
+    playerNametext = store().getText("myuname");
+}
+
+void createlvlbtns::onFrame() {
+    PressHandler::onFrame();
+    const float alpha = isComplete() ? 0.5f : 0.15f;
+    slide("enterNameSrart", {.alpha = alpha});
+}
+
+void createlvlbtns::onInterface() {
+    if (!Pages::Inselectthemeactive) return;
+    const int width = screenWidth();
+    gui().textField({nametextposs, screenHeight() / 1.24, width / 6, width / 3.3}, playerNametext,
+                    kLongestName, GuiStyle{});
+    std::erase_if(playerNametext, [](unsigned char letter) {
+        return letter != ' ' && (letter > 127 || !std::isalnum(letter));
+    });
+}
+
+void createlvlbtns::clickcontrol(const Vec2& point) {
+    if (asked_) {
+        press(point, {{"nobtn", [] { loading::open("LevelEditor"); }},
+                      {"yesbtn", [] { loading::open("TutorialScene"); }}});
+    } else if (Pages::Inselectthemeactive) {
+        press(point, formButtons());
+    } else {
+        press(point, {{"createlvlbtn", openForm}, {"Createlvlback", closeCreatedLevels}});
+    }
+}
+
+Buttons createlvlbtns::formButtons() {
+    Buttons buttons{{"backSelTheme", closeForm}};
+    offer(buttons, kLengths, MenuState::lvldistance, 1);
+    offer(buttons, kThemes, MenuState::skyboxnumber, 0);
+    buttons.push_back({"enterNameSrart", [this] { askAboutTutorial(); }});
+    return buttons;
+}
+
+bool createlvlbtns::isComplete() const {
+    return MenuState::skyboxnumber >= 0 && MenuState::lvldistance != 0 && !playerNametext.empty();
+}
+
+void createlvlbtns::askAboutTutorial() {
+    if (!isComplete()) return;
+    NewLvlCompleteUsercreatingState::NameString = playerNametext;
+    store().setText("myuname", playerNametext);
+    Pages::Inselectthemeactive = false;
+    asked_ = true;
+    slide({{"blackbg", {.alpha = 0.3f}}, {"tutorialpopup"}, {"nobtn"}, {"yesbtn"}},
+          {.alpha = 0.5f, .time = 0.8f, .delay = 0.05f});
+}
+
+}  // namespace game
