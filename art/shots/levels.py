@@ -1,0 +1,63 @@
+"""The levels' thumbnails: the test rider, caught in the act. It needs build/vantorel-drive.
+
+LEVELS="2 7" art/make shots/levels remakes only those.
+"""
+import os
+import subprocess
+import tempfile
+from pathlib import Path
+
+from PIL import Image
+
+ROOT = Path(__file__).resolve().parents[2]
+SIZE = (384, 216)
+
+# level: (the x that the bike has reached, the eye, the point looked at, field of view).
+# Both points count from the bike.
+VIEWS = {
+    1: (60, (-3.5, 1, -5), (1, 0, 0), 50),
+
+    2: None,
+
+    3: None,
+
+    4: None,
+
+    5: None,
+
+    6: None,
+
+    7: None,
+
+    8: None,
+
+    9: None,
+
+    10: None,
+
+    11: None,
+
+    12: None,
+
+    13: None,
+}
+
+
+def drive(*lines):
+    return subprocess.run([ROOT / "build/vantorel-drive", "--size", "1536x864"], cwd=ROOT, text=True,
+                          input="\n".join(lines), stdout=subprocess.PIPE, check=True).stdout
+
+
+def photograph(level, x, eye, target, field_of_view):
+    ride = (f"load LEVEL{level}", f"ride to {x}")
+    bike = [float(word) for word in drive(*ride, "print pos body").split()]
+    view = " ".join(str(a + b) for point in (eye, target) for a, b in zip(bike, point))
+    with tempfile.NamedTemporaryFile(suffix=".png") as shot:
+        drive(*ride, f"shot {shot.name} bare from {view} {field_of_view}")
+        thumbnail = Image.open(shot.name).convert("RGB").resize(SIZE, Image.LANCZOS)
+    thumbnail.save(ROOT / f"assets/textures/levels/level{level}.jpg", quality=90, subsampling=0)
+
+
+for chosen in map(int, os.environ.get("LEVELS", "").split() or VIEWS):
+    if VIEWS[chosen]:
+        photograph(chosen, *VIEWS[chosen])

@@ -1,0 +1,70 @@
+#include "engine/content/scenes.h"
+#include "engine/physics/rigid_body.h"
+#include "game/core/level_state.h"
+#include "game/riding/bike/motorcycle_controller.h"
+#include "support/game_test.h"
+
+namespace {
+
+using namespace game;
+
+constexpr int kLastLevel = 13;
+constexpr int kFirstToAskForSkill = 4;
+constexpr std::array kLevelsWithAFlip{3, 9, 11, 13};
+
+class Campaign : public GameTest, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        play("wait 0.1");
+        if (!scenes().has("LEVEL" + std::to_string(GetParam()))) GTEST_SKIP();
+        open();
+    }
+
+    void open() { play("load LEVEL" + std::to_string(GetParam()) + "\n tap Skip\n wait 0.5"); }
+
+    /// A crash must bring the fail overlay, which stops the game.
+    bool endsInACrash(float seconds) {
+        const auto isOver = [] {
+            return Motorcycle_Controller::crashed || FinishblastState::isfinished;
+        };
+        driver().waitUntil(isOver, seconds);
+        if (!Motorcycle_Controller::crashed) return false;
+        play("wait 5\n expect visible LevelReplay 1\n expect timescale 0");
+        return true;
+    }
+};
+
+TEST_P(Campaign, TheTestRiderBeatsTheTargetTime) {
+    play("ride");
+    EXPECT_EQ(sceneName(), GetParam() == kLastLevel ? "Gamewin" : "NewLevelComplete");
+    EXPECT_GE(LeveltargetState::secondsRidden(), 20);
+    EXPECT_LT(LeveltargetState::secondsRidden(), LeveltargetState::Timetoassign);
+    if (std::ranges::count(kLevelsWithAFlip, GetParam()) > 0) {
+        EXPECT_GT(Motorcycle_Controller::score, 0);
+    }
+}
+
+TEST_P(Campaign, TheThrottleAloneFinishesOnlyTheFirstLevels) {
+    play("hold throttle");
+    if (!endsInACrash(70)) {
+        EXPECT_GT(named<RigidBody>("body").velocity().y, -5) << "it falls for ever";
+    }
+    if (GetParam() == 1 || GetParam() >= kFirstToAskForSkill) {
+        EXPECT_EQ(FinishblastState::isfinished, GetParam() == 1);
+    }
+}
+
+TEST_P(Campaign, RollingBackFromTheStartEndsInACrashOrAStop) {
+    const float start = named("body").position().x;
+    for (const char* part : {"body", "front wheel", "rear wheel"}) {
+        named<RigidBody>(part).setVelocity({-15, 0, 0});
+    }
+    if (endsInACrash(12)) return;
+    EXPECT_GT(named("body").position().x, start - 40);
+    EXPECT_GT(named<RigidBody>("body").velocity().y, -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, Campaign, testing::Range(1, kLastLevel + 1),
+                         testing::PrintToStringParamName());
+
+}  // namespace
