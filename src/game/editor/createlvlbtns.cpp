@@ -11,6 +11,7 @@
 #include "game/core/menu_pages.h"
 #include "game/core/menu_state.h"
 #include "game/core/slides.h"
+#include "game/userlevels/downloadlvlbtn.h"
 
 namespace game {
 namespace {
@@ -84,7 +85,7 @@ void createlvlbtns::onInterface() {
     if (!Pages::Inselectthemeactive) return;
     const int width = screenWidth();
     gui().textField({nametextposs, screenHeight() / 1.24, width / 6, width / 3.3}, playerNametext,
-                    kLongestName, GuiStyle{});
+                    kLongestName, Downloadlvlbtn::meee->username_style);
     std::erase_if(playerNametext, [](unsigned char letter) {
         return letter != ' ' && (letter > 127 || !std::isalnum(letter));
     });

@@ -4,13 +4,14 @@
 #include "engine/content/scenes.h"
 #include "game/core/level_state.h"
 #include "game/core/ride_state.h"
+#include "game/userlevels/level_parser.h"
 
 namespace game {
 namespace {
 
 /// Here a reload would lose the level.
 bool isRealEditor() {
-    return sceneName() == "LevelEditor";
+    return sceneName().starts_with("LevelEditor");
 }
 
 void respawnAtStart() {
@@ -40,6 +41,7 @@ void Editortarget::pause() {
                     {"Pausemoregames", {.x = 0.63f}},
                     {"Pausesound", {.x = 0.48f}},
                     {"Pausecontinue", {.x = 0.32f}}});
+    LevelParser::mee->saveToServer(true);
 }
 
 void Editortarget::replayAfterCrash() {

@@ -10,6 +10,7 @@
 #include "game/core/screen_size.h"
 #include "game/editor/rt_controller.h"
 #include "game/riding/touch_controls.h"
+#include "game/userlevels/level_parser.h"
 
 namespace game {
 
@@ -53,6 +54,7 @@ void MainView::onStart() {
     showControls(false);
     Startposition = named("Startpoint").position();
     fitChildren(named("Playarecontrols"));
+    if (prevCreatedState::lvledit) LevelParser::loadMyObjectsAfterSceneLoad();
     setSky(skybox.at(MenuState::skyboxnumber));
     mee = this;
     checkLevels();
