@@ -4,6 +4,7 @@
 #include "engine/content/scenes.h"
 #include "game/core/level_state.h"
 #include "game/core/ride_state.h"
+#include "game/riding/touch_controls.h"
 #include "game/userlevels/level_parser.h"
 
 namespace game {
@@ -28,7 +29,8 @@ void Editortarget::onStart() {
 }
 
 void Editortarget::onInterface() {
-    if (ispaused || BodyTriggerCsState::Islevelcompleted) return;
+    if (BodyTriggerCsState::Islevelcompleted) return showControls(false);
+    if (ispaused) return;
     const bool isRiding = MainViewState::nowinTestMode;
     if (isRiding) clock_.show();
     const float Yval = isRiding ? 96 : 10;  // below the palette while building
