@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "engine/base/assets.h"
+#include "engine/base/log.h"
 #include "engine/content/builder.h"
 #include "engine/world/layers.h"
 #include "engine/world/world.h"
@@ -48,6 +49,7 @@ void Scenes::openRequested() {
     const Node& file = *assets().data("scenes", paths_.at(name));
     allowOnly(file, {"scene", "params", "objects"});
 
+    logDebug("opening scene '{}'", name);
     world().beginScene(name);
     layers().reset();
     Builder builder;

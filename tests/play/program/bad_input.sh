@@ -1,0 +1,25 @@
+# Whatever is wrong, the programs say so in one line and fail without a crash.
+source tests/support/play.sh
+
+"$programs/vantorel" --help | grep -q -- '--menu pages|older|single|single-first' || fail "no help"
+refused "not expected: --gmae" "$programs/vantorel" --gmae
+refused "WxH" "$programs/vantorel" --size 12
+refused "no scene 'Nowhere'" "$programs/vantorel" --data-dir "$scratch/data" --scene Nowhere
+refused "display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \
+  "$programs/vantorel" --data-dir "$scratch/data"
+
+refused "line 2: jump: there is no such command" drive <<<$'wait 0.1\njump'
+refused "line 1: expect scene Menu: it is 'Splash'" drive <<<'expect scene Menu'
+refused "off screen" drive <<<'tap 5000 10'
+
+mkdir -p "$scratch/more/scenes/main"
+printf 'scene: Broken\nobjects:\n  - {Camra: }\n' >"$scratch/more/scenes/main/broken.yaml"
+printf 'scene: Faulty\nobjects:\n  - {Scalecontrols: }\n' >"$scratch/more/scenes/main/faulty.yaml"
+refused "broken.yaml:3: unknown component 'Camra'" drive --assets "$scratch/more" <<<'load Broken'
+refused "counted a fault" drive --assets "$scratch/more" <<<'load Faulty'
+
+printf 'game: themed\nsize: 800x600\nstore-link: http://example.org\n' >"$scratch/config.yaml"
+drive --config "$scratch/config.yaml" <<<'expect scene Startup'
+drive --config "$scratch/config.yaml" --game main <<<'expect scene Splash'
+echo 'colour: red' >>"$scratch/config.yaml"
+refused "config.yaml:4: unknown option 'colour'" drive --config "$scratch/config.yaml"
