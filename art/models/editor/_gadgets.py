@@ -12,7 +12,8 @@ def rocket():
     nose = lathe([(0.36, 2), (0.22, 2.4), (0, 2.75)], CYAN, "gloss", 10).smooth()
     fins = extrude([(0.3, 0.1), (0.85, -0.2), (0.8, 0.4), (0.4, 1)], 0.08, CYAN).ring(4)
     flame = lathe([(0, -1), (0.24, -0.3), (0.16, 0)], FLAME, "glow", 6)
-    return (hull + nose + fins + flame + cylinder(0.46, 0.16, NAVY, sides=10).move(z=1.2)).turn(y=90)
+    band = cylinder(0.46, 0.16, NAVY, sides=10).move(z=1.2)
+    return (hull + nose + fins + flame + band).turn(y=90)
 
 
 def booster():

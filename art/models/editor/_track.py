@@ -95,6 +95,13 @@ def _ends(line, bottom, colour):
                 for a, b in ((line[0], bottom[0]), (bottom[-1], line[-1])))
 
 
+def _warning(top, base):
+    """Stripes down the wall that a short jump would meet."""
+    ends = [Vector((-SIDE + SIDE * i / 4, top.y)) for i in range(9)]
+    lower = [Vector((end.x, max(base, top.y - 0.8))) for end in ends]
+    return _strip(lower, 0, ends, 0, ["#ffc21f", NAVY]).turn(z=-90).move(x=top.x - 0.02)
+
+
 def _deck(line, colour):
     """The road between its kerbs, on a coloured beam."""
     bevel, shade, foot = (_below(line, depth) for depth in (0.09, BEAM - 0.12, BEAM))
@@ -139,9 +146,11 @@ def block(line, colour, base=-1, panel=1):
     ribs = [bar(foot[i], top[i], 0.16, 0.03 - SIDE, STEEL) for i in knots[1:-1]]
     for i, j in zip(knots, knots[1:]):
         if min(top[i].y, top[j].y) - base > 1:
-            ribs += [bar(skirt[a], top[b], 0.1, 0.05 - SIDE, "#7f92bd") for a, b in ((i, j), (j, i))]
+            ribs += [bar(skirt[a], top[b], 0.1, 0.05 - SIDE, "#7f92bd")
+                     for a, b in ((i, j), (j, i))]
     look = join([_deck(line, colour), wall, *ribs, _strip(foot, -SIDE, skirt, -SIDE, [colour]),
-                 _strip(foot, SIDE, foot, -SIDE, [NAVY]), _ends(top, foot, PANEL)])
+                 _strip(foot, SIDE, foot, -SIDE, [NAVY]), _ends(top, foot, "#4a6096"),
+                 _warning(top[0], base)])
     return Piece(look, _with_lips(line) + [foot[-1], foot[0]])
 
 
@@ -164,5 +173,5 @@ def collider(outline):
 
 def mapped(shape):
     """A mesh keeps its texture coordinates only when every face has some."""
-    return Shape(shape.points, (face if face.uvs else replace(face, uvs=((0, 0),) * len(face.corners))
+    return Shape(shape.points, (replace(face, uvs=face.uvs or ((0, 0),) * len(face.corners))
                                 for face in shape.faces))

@@ -17,7 +17,7 @@ def handle():
 
 def grid():
     """One five-metre square of the drawing sheet that calms the scenery behind the track."""
-    art = Picture(64, 64).rect(0, 0, 64, 64, "#16294F", opacity=0.5)
+    art = Picture(64, 64).rect(0, 0, 64, 64, "#16294F", opacity=0.42)
     return art.path("M0.5 0V64M0 0.5H64", stroke="#9FD8FF", stroke_width=1, opacity=0.3)
 
 

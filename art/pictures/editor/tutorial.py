@@ -5,17 +5,22 @@ from kit.picture import CYAN, GOLD, INK, MIST, Picture, rounded
 
 # By step of TutorialCheck.
 STEPS = {
-    0: ("Pick a piece", "ramp", "Let's build a track! Press the ARCH,\nthe third piece in the bar at the top."),
-    1: ("Move it", "move", "Drag the blue disc until the arch\ncovers the yellow shape in the gap."),
+    0: ("Pick a piece", "ramp",
+        "Let's build a track! Press the ARCH,\nthe third piece in the bar at the top."),
+    1: ("Move it", "move",
+        "Drag the blue disc until the arch\ncovers the yellow shape in the gap."),
     2: ("Let go", "hand", "The gap is bridged. Press on the\nempty sky to let go of the piece."),
     3: ("Look around", "back", "Drag the sky to the left to move\nthe view along the track."),
-    4: ("Another piece", "ramp", "Drag on until the arch is at the left.\nThen press CURVE in the bar."),
-    5: ("Move and turn", "rotate", "Drag it onto the yellow shape to the right,\nthen turn it with the orange ring."),
+    4: ("Another piece", "ramp",
+        "Drag on until the arch is at the left.\nThen press CURVE in the bar."),
+    5: ("Move and turn", "rotate",
+        "Drag it onto the yellow shape to the right,\nthen turn it with the orange ring."),
     6: ("Delete it", "trash", "That one was only for practice.\nPress the red bin to remove it."),
     9: ("Zoom", "zoom_out", "Hold the magnifier with the minus\nto see more of your track."),
     10: ("See the finish", "flag", "Press TO FINISH to jump\nto the end of the track."),
     11: ("And back", "bike", "Press TO START to return\nto where the ride begins."),
-    12: ("Ride it!", "play", "Press TEST RIDE, then hold the throttle\n(Up or W) all the way to the finish."),
+    12: ("Ride it!", "play",
+        "Press TEST RIDE, then hold the throttle\n(Up or W) all the way to the finish."),
 }
 ARROWS = {"up": 0, "right": 90, "down": 180, "left": 270}
 

@@ -34,18 +34,10 @@ constexpr std::array<Choice, 3> kLengths{{{"250Mts", "250 mts", "250_selected"},
                                           {"500Mts", "500mts", "500_selected"},
                                           {"1000Mts", "1000mts", "1000_selected"}}};
 
-/// Adds a row of buttons of which one is lit; `setting` takes its number, counted from `first`.
-void offer(Buttons& buttons, std::span<const Choice> row, int& setting, int first) {
-    for (int number = first; const Choice& choice : row) {
-        const auto choose = [row, &choice, &setting, number] {
-            setting = number;
-            for (const Choice& each : row) {
-                const std::string face = &each == &choice ? each.chosen : each.plain;
-                named<ScreenPicture>(each.button).texture = loadTexture("select theme/" + face);
-            }
-        };
-        buttons.push_back({choice.button, choose});
-        ++number;
+void light(std::span<const Choice> row, int chosen) {
+    for (const Choice& each : row) {
+        const std::string face = &each == &row[chosen] ? each.chosen : each.plain;
+        named<ScreenPicture>(each.button).texture = loadTexture("select theme/" + face);
     }
 }
 
@@ -103,11 +95,21 @@ void createlvlbtns::clickcontrol(const Vec2& point) {
 }
 
 Buttons createlvlbtns::formButtons() {
-    Buttons buttons{{"backSelTheme", closeForm}};
-    offer(buttons, kLengths, MenuState::lvldistance, 1);
-    offer(buttons, kThemes, MenuState::skyboxnumber, 0);
-    buttons.push_back({"enterNameSrart", [this] { askAboutTutorial(); }});
-    return buttons;
+    return {{"backSelTheme", closeForm}, {"1000Mts", distence3},
+            {"250Mts", distence1},       {"500Mts", distence2},
+            {"nightTheme", Theme1},      {"fantasyTheme", Theme2},
+            {"iceTheme", Theme3},        {"desertTheme", Theme4},
+            {"skyTheme", Theme5},        {"enterNameSrart", [this] { askAboutTutorial(); }}};
+}
+
+void createlvlbtns::chooseTheme(int theme) {
+    MenuState::skyboxnumber = theme;
+    light(kThemes, theme);
+}
+
+void createlvlbtns::chooseLength(int length) {
+    MenuState::lvldistance = length;
+    light(kLengths, length - 1);
 }
 
 bool createlvlbtns::isComplete() const {

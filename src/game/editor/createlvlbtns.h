@@ -12,6 +12,15 @@ public:
 
     std::string playerNametext;
 
+    static void Theme1() { chooseTheme(0); }
+    static void Theme2() { chooseTheme(1); }
+    static void Theme3() { chooseTheme(2); }
+    static void Theme4() { chooseTheme(3); }
+    static void Theme5() { chooseTheme(4); }
+    static void distence1() { chooseLength(1); }
+    static void distence2() { chooseLength(2); }
+    static void distence3() { chooseLength(3); }
+
     void clickcontrol(const Vec2& point) override;
 
     void onStart() override;
@@ -19,6 +28,8 @@ public:
     void onInterface() override;
 
 private:
+    static void chooseTheme(int theme);
+    static void chooseLength(int length);
     Buttons formButtons();
     bool isComplete() const;
     void askAboutTutorial();

@@ -22,6 +22,10 @@ constexpr float kArrowRoom = 54;  // at each end of the bar
 constexpr float kViewHeight = 120;
 constexpr float kScrollStep = 100;
 
+std::string buttonName(int button) {
+    return "button" + std::to_string(button);
+}
+
 Rect buttonArea(int button) {
     const int width = screenWidth();
     return {width / 22 + width / 12 * button, 10 * layoutScale(), width / 15, width / 15};
@@ -71,10 +75,11 @@ void Inventory::onInterface() {
     const Rect content{margin, 0, last.x + last.width + 4 * scale - margin, view.height};
     scrollPosition = gui().beginScrollView(view, scrollPosition, content);
     for (int button = 0; button < kButtons; ++button) {
-        if (gui().button(buttonArea(button), "", gSty[button]) && !EditortargetState::ispaused) {
-            checkButtonsClick(button);
-            InventoryMoving = true;
-        }
+        if (!gui().button(buttonArea(button), "", gSty[button])) continue;
+        Tempstr = buttonName(button);
+        if (EditortargetState::ispaused) continue;
+        checkButtonsClick();
+        InventoryMoving = true;
     }
     gui().endScrollView();
     drawScrollButtons(content.width - view.width);
@@ -92,8 +97,10 @@ void Inventory::drawScrollButtons(float range) {
     if (scrollPosition.x > 0) scrollButton(50 * scale, prevbtnStyle, -kScrollStep);
 }
 
-void Inventory::checkButtonsClick(int button) {
-    creatObject(levelformat::kPieceNames.at(button));
+void Inventory::checkButtonsClick() {
+    for (int button = 0; button < kButtons; ++button) {
+        if (Tempstr == buttonName(button)) creatObject(levelformat::kPieceNames.at(button));
+    }
 }
 
 void Inventory::creatObject(std::string_view name) {

@@ -20,10 +20,12 @@ public:
     GuiStyle prevbtnStyle;
     Vec2 scrollPosition{};  // pixels
     Ref<Object> tempp;      // the piece made last
+    std::string Tempstr;    // the button pressed last: "button7"
 
     /// Makes a piece under the pointer and selects it. An unknown name makes nothing.
     void creatObject(std::string_view name);
-    void checkButtonsClick(int button);
+    /// Makes the piece of the button that `Tempstr` names.
+    void checkButtonsClick();
 
     void describe(Schema& schema) override;
     void onStart() override;
