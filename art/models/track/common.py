@@ -91,11 +91,17 @@ def barrier():
     return stripes.move(z=0.45) + stripes.move(z=1.15) + leg.move(y=1.65).mirrored()
 
 
+def billboard():
+    """Blank, and square to the track; its face is 4.6 by 1.7 m, about (0, -0.08, 1.9)."""
+    board = box((4.6, 0.14, 1.7), NAVY, bevel=0.04) + box((4.6, 0.16, 0.1), ORANGE).move(z=-0.85)
+    return board.move(z=1.9) + beam((1.8, 0.1, -0.6), (1.8, 0.1, 1.5), 0.1, STEEL).mirrored("x")
+
+
 RAMP = mark([(-0.42, -0.2), (0.12, -0.2), (0.12, 0.05)])
 publish("track/common", {
     "booster": booster_frame(), "boosterpanel": booster_panel(), "dynamite": dynamite(),
     "savepoint": save_point(), "chevrons": chevron_board(), "barrier": barrier(),
-    "sign-danger": sign(words("!", 1.05)),
+    "billboard": billboard(), "sign-danger": sign(words("!", 1.05)),
     "sign-jump": sign(RAMP + mark(ARROW).scale(0.7, 1, 0.7).turn(y=-28).move(0.12, 0, 0.22)),
     "sign-climb": sign(mark(ARROW).turn(y=-45)),
     "sign-drop": sign(mark(ARROW).turn(y=45)),
