@@ -78,6 +78,7 @@ ui.button("Create level", "wrench", width=290, height=72).save("results/create")
 ui.button("Menu", "home", width=190, height=72).save("results/home")
 
 score_card().save("results/score_card")
+score_card().save("publish/newlevelscoregui")
 ui.title("Level complete", 500, 72).save("results/title")
 ui.title("Champion!", 500, 72, "trophy", GOLD).save("results/champion_title")
 header = Picture(64, 160)

@@ -3,6 +3,8 @@
 #include "game/core/menu_pages.h"
 #include "game/core/menu_state.h"
 #include "game/core/slides.h"
+#include "game/userlevels/level_parser.h"
+#include "game/userlevels/level_strips.h"
 
 namespace game {
 namespace {
@@ -41,10 +43,8 @@ private:
     }
 
     static void playDailyLevel() {
-        const std::string& code = DorrikJsonListParserState::dailyChallengelevelName;
-        if (code.empty()) return;
         MenuState::Isdialymode = true;
-        named("LevelParser").send("getLevelDataAt", code);
+        LevelParser::mee->getLevelDataAt(DorrikJsonListParserState::dailyChallengelevelName, false);
     }
 };
 
@@ -67,12 +67,22 @@ public:
                           {"openControls", both(Pages::OptionsDown, Pages::settingsPageUp)}});
         } else if (Pages::InUserlvlActive) {
             press(point, {{"backUserLevels", both(leaveUserLevels, Pages::MenuUp)},
-                          {"openCreatedLevels", both(leaveUserLevels, Pages::CreatelvlUp)},
-                          {"openDownloads", both(leaveUserLevels, Pages::DownloadlvlUp)}});
+                          {"openCreatedLevels", both(leaveUserLevels, openCreatedLevels)},
+                          {"openDownloads", both(leaveUserLevels, openDownloads)}});
         }
     }
 
 private:
+    static void openCreatedLevels() {
+        SlidercreatelvlControlHorizontal::mee->setCreatedItems();
+        Pages::CreatelvlUp();
+    }
+
+    static void openDownloads() {
+        SliderControlHorizontal::mee->setDownloadedItems();
+        Pages::DownloadlvlUp();
+    }
+
     static void leaveUserLevels() {
         Pages::userlvlDown();
         // That slide lingers for a second, on top of the next page; this one overtakes it.

@@ -14,18 +14,12 @@ int ResultScreen::bonusByTargetTime() {
 }
 
 std::optional<int> ResultScreen::bonusByTrackLength() {
-    // The minutes and the seconds of the clock must each be under their own limit.
-    struct Limit {
-        int minutes;
-        int seconds;
-    };
-    constexpr std::array<Limit, 3> kLimits{{{1, 40}, {2, 50}, {4, 54}}};
+    constexpr std::array kSlowestRewarded{39, 109, 233};  // seconds
 
     const int length = MenuState::lvldistance;
-    if (length < 1 || length > std::ssize(kLimits)) return std::nullopt;
-    const Limit& limit = kLimits[length - 1];
-    const int ridden = LeveltargetState::secondsRidden();
-    return ridden / 60 < limit.minutes && ridden % 60 < limit.seconds ? kFastBonus : kSlowBonus;
+    if (length < 1 || length > std::ssize(kSlowestRewarded)) return std::nullopt;
+    const bool inTime = LeveltargetState::secondsRidden() <= kSlowestRewarded[length - 1];
+    return inTime ? kFastBonus : kSlowBonus;
 }
 
 void ResultScreen::describe(Schema& schema) {

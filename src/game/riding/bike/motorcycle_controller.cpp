@@ -133,7 +133,8 @@ Routine Motorcycle_Controller::reloadlevel(float wait) {
     co_await seconds(wait);
     // These scenes answer a crash themselves.
     const std::string& scene = sceneName();
-    if (scene == "LevelEditor" || scene == "TutorialScene" || scene == "LEVEL_USERS") co_return;
+    if (scene.starts_with("LevelEditor") || scene == "TutorialScene" || scene == "LEVEL_USERS")
+        co_return;
     LeveltargetState::Levelfailobj->get<Levelfail>().setEnabled(true);
     moveControlsOffScreen();
     LeveltargetState::ispaused = true;

@@ -20,7 +20,7 @@ void SmoothFollowCs::describe(Schema& schema) {
 void SmoothFollowCs::onStart() {
     // The last scene's finish must not hold the camera where no finish line clears it.
     FinishblastState::isfinished = false;
-    if (sceneName() == "LevelEditor" || sceneName() == "TutorialScene") return;
+    if (sceneName().starts_with("LevelEditor") || sceneName() == "TutorialScene") return;
     instantiate("MainBike", Placement::at(named("Playerpos")));
     const bool fresh = triggercheck::savepos == Vec3(0) || LeveltargetState::isreset;
     LeveltargetState::isreset = false;

@@ -42,7 +42,8 @@ Routine Finishblast::waitforblast() {
     co_await seconds(0.75f);
     fireVolley(*blastobj2);
     co_await seconds(3);
-    if (sceneName() != "LEVEL_USERS" && sceneName() != "LevelEditor") checklevelcomplete();
+    if (sceneName() != "LEVEL_USERS" && !sceneName().starts_with("LevelEditor"))
+        checklevelcomplete();
 }
 
 void Finishblast::checklevelcomplete() {
