@@ -8,6 +8,8 @@
 #include "game/core/level_state.h"
 #include "game/core/loading.h"
 #include "game/core/menu_state.h"
+#include "game/themed/progress.h"
+#include "game/widgets/game_configs.h"
 
 namespace launch {
 namespace {
@@ -32,6 +34,21 @@ void chooseForMainGame(const std::string& scene) {
     if (loading::levelname.empty()) loading::levelname = "Menu";
 }
 
+void chooseForThemedGame(const std::string& scene) {
+    using State = themed::StaticVariables;
+    // The start-up may still be about to open the menu.
+    if (GameConfigs::mee) GameConfigs::mee->cancelCalls("LoadMenu");
+    State::menuLoaded = true;
+    themed::forgetCheckPoint();
+    for (int theme = 0; theme < themed::kThemeCount; ++theme) {
+        const auto level = numberAfter(fmt::format("Theme{}_Level", theme + 1), scene);
+        if (!level) continue;
+        State::currentTheme = theme;
+        State::levelNumber = *level - 1;
+        State::unlockedLevels.at(theme).at(*level - 1) = 1;
+    }
+}
+
 }  // namespace
 
 void requireScene(const std::string& scene) {
@@ -43,6 +60,7 @@ void requireScene(const std::string& scene) {
 void openDirectly(const std::string& scene) {
     requireScene(scene);
     chooseForMainGame(scene);
+    chooseForThemedGame(scene);
     setTimeScale(1);
     loadScene(scene);
 }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/core/game.h"
+#include "game/themed/static_variables.h"
+
+// Saved progress. Rows and grids are stored as their numbers, each followed by "_".
+namespace game::themed {
+
+int totalCoins();
+void storeTotalCoins(int coins);
+
+// These write what StaticVariables holds.
+void storeUnlockedLevels();
+void storeBestTimes();
+void storeOwnership();
+/// StaticVariables learns of it from the next UnlockSetter.
+void storeAllLevelsOpen();
+
+/// Whether the level that currentTheme and levelNumber name exists and may be played.
+bool isChosenLevelOpen();
+/// The next attempt begins at the start, with no coins or time carried over.
+void forgetCheckPoint();
+
+/// Reads saved progress into StaticVariables. It also forgets the check point, so no scene on the
+/// way from a death to the next attempt may hold one.
+class UnlockSetter : public Component {
+public:
+    void onStart() override;
+
+private:
+    static void SetUnlockedBikesandCharactersandLevelsandBesTimes();
+    static void CheckUnlockLevels();
+
+    static inline bool setUnlockValues = false;
+};
+
+}  // namespace game::themed
