@@ -3,6 +3,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/base/log.h"
 #include "engine/input/sdl_events.h"
 #include "engine/runtime/tick_pacer.h"
 
@@ -13,6 +14,7 @@ void playInWindow(Session& session) {
     engine::Display& display = session.display();
     engine::TickPacer pacer;
     Clock::time_point last = Clock::now();
+    bool hasShown = false;
 
     while (engine::pumpSdlEvents(display.window())) {
         const Clock::time_point now = Clock::now();
@@ -25,6 +27,7 @@ void playInWindow(Session& session) {
         if (display.window().isMinimized()) continue;
         display.draw();
         display.window().swap();
+        if (!std::exchange(hasShown, true)) engine::logDebug("the first picture is on screen");
     }
 }
 
