@@ -4,7 +4,7 @@ from mathutils import Vector
 from models.editor import _gadgets as gadgets
 from models.editor._track import Piece, arc, block, corners, drum, girder, hill, straight
 
-FLAT, CURVE, RAMP, HILL, WHEEL = "#ff7a1a", "#2f8bff", "#ffc21f", "#35c96a", "#b05cff"
+FLAT, CURVE, RAMP, HILL, WHEEL = "#ff7a1a", "#ff5fa2", "#ffc21f", "#35c96a", "#b05cff"
 
 
 def _kicker():

@@ -35,8 +35,10 @@ def popup(number, heading, symbol, words):
 def arrow(turn):
     outline = rounded([(72, 8), (110, 50), (87, 50), (87, 90), (57, 90), (57, 50), (34, 50)], 5)
     art = Picture(144, 100)
+    # The upward one keeps low, to stay clear of the palette on a wide screen.
+    place = f"rotate({turn} 72 50)" if turn else "translate(21.6 33) scale(0.7)"
     return art.path(outline, art.gradient("#FFE27A", GOLD), stroke=INK, stroke_width=4,
-                    transform=f"rotate({turn} 72 50)")
+                    transform=place)
 
 
 for number, (step, content) in enumerate(STEPS.items(), 1):

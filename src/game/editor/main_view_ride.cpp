@@ -25,7 +25,9 @@ constexpr float kFallDepth = 30;
 
 bool MainView::modeButton(double x, double y, const TexturePtr& face) {
     testScene.background = face;
-    return gui().button({x, y, screenWidth() / 6, screenWidth() / 20}, "", testScene);
+    const int height = screenWidth() / 20;
+    y = std::min<double>(y, screenHeight() - height);  // or a wide screen would cut it off
+    return gui().button({x, y, screenWidth() / 6, height}, "", testScene);
 }
 
 void MainView::drawTestButton() {
