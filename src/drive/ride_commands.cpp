@@ -6,7 +6,6 @@
 #include "drive/commands.h"
 #include "drive/test_rider.h"
 #include "engine/content/scenes.h"
-#include "engine/physics/joint.h"
 #include "game/riding/bike/motorcycle_controller.h"
 #include "game/riding/cameras/introcam.h"
 
@@ -22,11 +21,6 @@ constexpr float kLongestWait = 90;
 bool isIntroFlying() {
     const Object* eye = findTagged("Cam2");
     return eye && eye->find<Introcam>();
-}
-
-/// The second game's bike loses its wheels at a crash.
-bool hasCrashed() {
-    return Motorcycle_Controller::crashed || !named("front wheel").find<Joint>();
 }
 
 /// Prints a line for each jump.

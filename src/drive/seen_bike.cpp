@@ -2,14 +2,21 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "game/riding/bike/motorcycle_controller.h"
+#include "game/themed/ride/game_manager.h"
 
 namespace drive {
 namespace {
 
 using namespace engine;
+using game::themed::GameManager;
 
 constexpr float kSteepestLanding = 60;  // anything steeper is a wall
-constexpr float kFallingSpeed = 10.5f;  // about the most that the main bike reaches
+
+constexpr Handling kMainBike{
+    .gravity = 9.81f, .fallingSpeed = 10.5f, .spinFades = 0.5f, .braking = 29, .coastsAbove = 10};
+constexpr Handling kThemedBike{
+    .gravity = 12.8f, .fallingSpeed = 60, .spinFades = 0.15f, .braking = 32, .coastsAbove = 60};
 
 float slopeOf(const RayHit& hit) {
     return glm::degrees(std::atan2(-hit.normal.x, hit.normal.y));
@@ -44,7 +51,7 @@ SeenBike::Landing SeenBike::foreseeLanding() const {
     Vec3 flight = velocity;
     float seconds = 0;
     for (; seconds < 8; seconds += kStep) {
-        flight.y = std::max(flight.y + kGravity.y * kStep, -kFallingSpeed);
+        flight.y = std::max(flight.y - handling.gravity * kStep, -handling.fallingSpeed);
         const float speed = std::max(glm::length(flight), 0.01f);
         if (const auto hit = findTrack({point, flight / speed}, speed * kStep)) {
             const float slope = slopeOf(*hit);
@@ -56,13 +63,18 @@ SeenBike::Landing SeenBike::foreseeLanding() const {
     return {seconds, 0};
 }
 
+bool hasCrashed() {
+    return game::Motorcycle_Controller::crashed || GameManager::isGameOver();
+}
+
 std::optional<SeenBike> lookAtBike() {
     const Object* body = findNamed("body");
     const Object* front = findNamed("front wheel");
     const Object* rear = findNamed("rear wheel");
     if (!body || !front || !rear) return {};
     const RigidBody& mass = body->get<RigidBody>();
-    return SeenBike{.position = (front->position() + rear->position()) / 2.0f,
+    return SeenBike{.handling = GameManager::_manager ? kThemedBike : kMainBike,
+                    .position = (front->position() + rear->position()) / 2.0f,
                     .velocity = mass.velocity(),
                     .pitch = angleBetween(0, body->angles().z),
                     .spin = glm::degrees(mass.angularVelocity().z),

@@ -8,9 +8,7 @@ namespace {
 
 using namespace engine;
 
-constexpr float kBraking = 29;         // m/s²
 constexpr float kReaction = 0.05f;     // seconds from a key to its force
-constexpr float kSpinFades = 0.5f;     // seconds' worth of its spin that the bike turns on for
 constexpr float kCloseEnough = 7;      // degrees
 constexpr float kWheelieLimit = 22;    // degrees above the slope
 constexpr float kShortestFlip = 1.2f;  // seconds of flight; less is a mere hop
@@ -76,7 +74,8 @@ bool TestRider::isStopping(const SeenBike& bike) {
     if (!waitedFor_) {
         // The brake locks the wheels only from 3 m/s, so he rides up to the stop and brakes late.
         const float speed = std::max(bike.velocity.x, 0.0f);
-        if (bike.position.x + speed * (kReaction + speed / (2 * kBraking)) < stop.at) return false;
+        if (bike.position.x + speed * (kReaction + speed / (2 * bike.handling.braking)) < stop.at)
+            return false;
         if (bike.isAirborne()) return false;
         waitedFor_ = 0;
     }
@@ -116,12 +115,12 @@ RidingKeys TestRider::inAir(const SeenBike& bike) const {
     const SeenBike::Landing landing = bike.foreseeLanding();
     const bool flipping =
         turnOwed_ != 0 && (landing.seconds > kShortestFlip || std::abs(turned_) > 90);
-    const float ending = turned_ + bike.spin * std::min(landing.seconds, kSpinFades);
+    const float ending = turned_ + bike.spin * std::min(landing.seconds, bike.handling.spinFades);
     const float error =
         flipping ? landing.slope + turnOwed_ - ending : angleBetween(ending, landing.slope);
     if (error < -kCloseEnough) return kNoseDown;
-    // Under throttle the main bike leans back faster only when it is slow.
-    if (error > kCloseEnough) return {.throttle = bike.velocity.x < 10, .back = true};
+    if (error > kCloseEnough)
+        return {.throttle = bike.velocity.x < bike.handling.coastsAbove, .back = true};
     return kThrottle;
 }
 

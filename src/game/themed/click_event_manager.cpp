@@ -5,6 +5,7 @@
 #include "engine/base/text.h"
 #include "engine/content/scenes.h"
 #include "engine/render/camera.h"
+#include "game/themed/ride/game_manager.h"
 #include "game/themed/screens/level_selection.h"
 #include "game/themed/screens/menu_camera_move.h"
 #include "game/themed/screens/showroom.h"
@@ -85,8 +86,8 @@ const TextMap<Button>& buttons() {
         {"SELECT", {inShowroom(&RotateObjectByUser::Selected)}},
         {"BUY BOTTON", {inShowroom(&RotateObjectByUser::Buy)}},
 
-        {"PAUSE", {tell("GameManager", "OnPauseClick")}},
-        {"SOUND", {tell("GameManager", "OnSoundClick")}},
+        {"PAUSE", {[] { GameManager::_manager->OnPauseClick(); }}},
+        {"SOUND", {[] { GameManager::_manager->OnSoundClick(); }}},
         {"RETRY", {open("LoadingScene"), "levelfail"}},
         {"NEXT LEVEL", {playNextLevel, "levelcomplete"}},
         {"HOME", {goHome, "menu"}},

@@ -1,5 +1,5 @@
 #include "engine/tween/tween.h"
-#include "game/track/piece.h"
+#include "game/core/game.h"
 
 namespace game {
 namespace {

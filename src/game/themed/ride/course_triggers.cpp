@@ -1,0 +1,111 @@
+#include "engine/audio/audio.h"
+#include "engine/base/log.h"
+#include "game/themed/ride/level_trigger.h"
+#include "game/themed/static_variables.h"
+
+// The triggers that lead an attempt from its start to its end.
+namespace game::themed {
+
+class StartTrigger : public LevelTrigger {
+    void fire() override { manager().GameStart(); }
+};
+ENGINE_COMPONENT(StartTrigger);
+
+/// Begins or ends a stretch on which the brake cannot stop the bike.
+class DontStop : public LevelTrigger {
+public:
+    bool canNotStop = false;
+
+    void describe(Schema& schema) override { schema.field("canNotStop", canNotStop); }
+
+private:
+    void fire() override {
+        logDebug("Entered");
+        manager()._motorCycle->canNotStop = canNotStop;
+    }
+};
+ENGINE_COMPONENT(DontStop);
+
+/// A check point. Later attempts begin at the object "RespawnPos".
+class ReSpawnTrigger : public LevelTrigger {
+public:
+    std::vector<Ref<Object>> _skulls;
+    std::vector<Ref<Object>> particle;
+    Ref<Object> _savePoint;  // the notice, a screen picture
+
+    void describe(Schema& schema) override {
+        schema.field("_skulls", _skulls);
+        schema.field("particle", particle);
+        schema.field("_savePoint", _savePoint);
+        schema.method("After",
+                      [this] { moveTo(*_savePoint, {.y = kParked, .ease = Ease::easeInExpo}); });
+    }
+
+    void onStart() override {
+        _savePoint->setPosition({0.35f, kParked, 9});
+        if (StaticVariables::checkPointCrossed) spend();
+        object().setPosition({Vec2(object().position()), manager()._playerPos->position().z});
+    }
+
+private:
+    static constexpr float kParked = -0.4f;
+
+    void fire() override {
+        StaticVariables::checkPointCrossed = true;
+        audio().playAtPoint(manager()._checkPointSound, {});
+        for (size_t side : {0, 1}) {
+            shakeRotation(*_skulls.at(side), {.y = 360, .time = 3});
+            particle.at(side)->setActive(true);
+        }
+        moveTo(*_savePoint, {.y = 0.1f, .onComplete = "After", .onCompleteTarget = object()});
+    }
+};
+ENGINE_COMPONENT(ReSpawnTrigger);
+
+/// On the rider: whatever it touches is his death.
+class BodyTirgger : public LevelTrigger {
+    bool accepts(const Object& entering) const override {
+        if (entering.name() == "Coin" || entering.name() == "DontStop") return false;
+        logDebug("{}", entering.name());
+        return true;
+    }
+    void fire() override { manager().GameOver(); }
+};
+ENGINE_COMPONENT(BodyTirgger);
+
+/// A level has two: the finish, and further on one with `stopBike`.
+class EndTrigger : public LevelTrigger {
+public:
+    bool stopBike = false;
+    bool particleAtEnd = false;  // shows the last two effects as well
+    Ref<Object> _particle;
+    Ref<Object> _endParticle1;
+    Ref<Object> _endParticle2;
+
+    void describe(Schema& schema) override {
+        schema.field("stopBike", stopBike);
+        schema.field("particleAtEnd", particleAtEnd);
+        schema.field("_particle", _particle);
+        schema.field("_endParticle1", _endParticle1);
+        schema.field("_endParticle2", _endParticle2);
+        schema.method("After", [this] { After(); });
+    }
+
+private:
+    void fire() override {
+        if (stopBike) return manager().StopBIke();
+        manager()._motorCycle->isControllable = false;
+        callLater("After", 0.5f);
+        manager().EndLevel();
+    }
+
+    void After() {
+        _particle->setActive(true);
+        if (!particleAtEnd) return;
+        _endParticle1->setActive(true);
+        _endParticle2->setActive(true);
+    }
+};
+ENGINE_COMPONENT(EndTrigger);
+
+}  // namespace game::themed

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "game/themed/clock_text.h"
+#include "game/themed/ride/motor_cycle_controll.h"
+#include "game/themed/ride/smooth_follow_camera.h"
+
+namespace game::themed {
+
+enum class GameStates { GameStarted, GameEnd };
+
+/// Runs one attempt at a level of Pellwyn Ride: places bike and rider, keeps the clock, and leads
+/// to the result or the fail scene. List it before the camera.
+class GameManager : public Component {
+public:
+    /// That of the open level.
+    static inline Ref<GameManager> _manager;
+
+    Ref<Object> _playerPos;
+    Ref<MotorCycleControll> _motorCycle;
+    float MaxCamDis = 10;
+    float MinCamDis = 0;
+    GameStates _gameState = GameStates::GameStarted;
+    std::string _bullet = "PellwynRideParticle/Bullet";
+    Sound _shootSound;
+    Sound _checkPointSound;
+    Sound _bikeIdle;
+    Sound _bikeFast;
+
+    static bool isGameOver() { return _manager && _manager->_gameState == GameStates::GameEnd; }
+    static std::string SetTimerFormat(float _time) { return clockText(_time); }
+
+    /// Ends the roll-in.
+    void GameStart();
+    void CoinCollected(const Vec3& Pos);
+    void GameOver();
+    /// The camera stays at the finish while the bike rolls away.
+    void EndLevel();
+    /// Freezes the bike; the result follows.
+    void StopBIke();
+    void OnPauseClick();
+    void OnSoundClick();
+
+    void describe(Schema& schema) override;
+    void onEnable() override;
+    void onStart() override;
+    void onFrame() override;
+    void onDisable() override;
+
+private:
+    void SpawnPlayer(const Vec3& _pos);
+    void loadSounds();
+    void carryOverToCheckPoint();
+    void freezeBike(bool frozen);
+    void LevelFail();
+    void LevelComplete();
+
+    Ref<SmoothFollowCamera> _camera;
+    Ref<Object> _pauseScreen;
+    Ref<Object> _bloodEffect;
+    Ref<Object> _Controlls;
+    Ref<ScreenText> coinsText;
+    Ref<ScreenText> timeText;
+    double startTime = 0;
+    bool gamePaused = false;
+    Sound _deadSound;
+    Sound levelFailSound;
+    Sound _levelendSound;
+};
+
+}  // namespace game::themed

@@ -1,0 +1,94 @@
+#include "game/themed/ride/motor_cycle.h"
+
+#include "engine/base/log.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+
+namespace game::themed {
+namespace {
+
+constexpr float kTopSpeed = 18.5f;
+constexpr float kGroundDownforce = 800;          // N
+constexpr float kTorque = -249.99998474121094f;  // N m on each wheel
+constexpr float kWalkingPace = 2;                // m/s; below it nothing slows a rolling bike
+constexpr float kRollingLoss = 0.1f;             // m/s a step, in the air too
+
+}  // namespace
+
+void MotorCycle::describe(Schema& schema) {
+    schema.field("speed", speed);
+    schema.field("frontTireSpeed", frontTireSpeed);
+}
+
+void MotorCycle::findParts() {
+    frontWheel = object().child("front wheel");
+    rearWheel = object().child("rear wheel");
+    body = object().child("body").get<RigidBody>();
+    frontWheel->get<RigidBody>().maxAngularVelocity = float(frontTireSpeed);
+    rearWheel->get<RigidBody>().maxAngularVelocity = speed;
+}
+
+void MotorCycle::wakeWheels() {
+    if (auto& rear = rearWheel->get<RigidBody>(); rear.isSleeping()) {
+        logDebug("Wake rear up");
+        rear.wake();
+    } else if (auto& front = frontWheel->get<RigidBody>(); front.isSleeping()) {
+        logDebug("Wake front up");
+        front.wake();
+    }
+}
+
+void MotorCycle::lean(const Lean& lean) {
+    const auto turn = [&](float way) {
+        body->setAngularVelocity(body->object().forward() * lean.spin * way);
+        body->addRelativeForce(Vec3(lean.force * way, 0));
+    };
+    if (right) turn(-1);
+    if (left) turn(1);
+}
+
+void MotorCycle::drive(float airDownforce) {
+    if (vx() > kTopSpeed) body->setVelocity(body->velocity() - kRight * 0.5f);
+    body->addRelativeForce({10, onGround ? -kGroundDownforce : -airDownforce, 0});
+    for (const Ref<Object>& wheel : {frontWheel, rearWheel}) {
+        wheel->get<RigidBody>().addTorque({0, 0, kTickSeconds * kTorque}, ForceMode::Impulse);
+    }
+}
+
+void MotorCycle::rollFreely() {
+    if (vx() > kWalkingPace) {
+        body->kinematic = false;
+        skid(-kRollingLoss);
+    }
+    if (vx() < -kWalkingPace) skid(kRollingLoss);
+}
+
+void MotorCycle::brakeToRest() {
+    if (vx() > 0) {
+        skid(-kBraking);
+    } else if (vx() < -0.1f) {
+        skid(kBraking);
+    }
+}
+
+void MotorCycle::skid(float change) {
+    body->setVelocity(body->velocity() + kRight * change);
+    lockWheels(true);
+}
+
+void MotorCycle::releaseWheels() {
+    lockWheels(false);
+    frontWheel->get<RigidBody>().kinematic = false;
+}
+
+void MotorCycle::lockWheels(bool locked) {
+    rearWheel->get<RigidBody>().lockRotation = locked;
+    frontWheel->get<RigidBody>().lockRotation = locked;
+}
+
+void MotorCycle::testGround() {
+    const float reach = rearWheel->get<Collider>().bounds().size().y / 2 + 0.2f;
+    onGround = physics().raycast({rearWheel->position(), -body->object().up()}, reach).has_value();
+}
+
+}  // namespace game::themed
