@@ -44,6 +44,10 @@ TEST_F(EditorTest, AFormFilledInLeadsToALevelThatIsBuiltAndRidden) {
     tap(kTestRide);
     play("ride\nexpect crashed 0");
     EXPECT_NEAR(LeveltargetState::secondsRidden(), 14, 3);
+
+    play("wait 6\ntap Replaya_lvl\nwait 2");
+    tap(kTestRide);
+    play("wait 0.5\nexpect visible Accel 1\nride to 30");
 }
 
 TEST_F(EditorTest, EveryButtonOfThePaletteIsReachedAndItsPiecePickedAndDeleted) {
