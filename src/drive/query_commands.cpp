@@ -4,6 +4,7 @@
 
 #include "drive/commands.h"
 #include "drive/on_screen.h"
+#include "drive/seen_bike.h"
 #include "engine/content/scenes.h"
 #include "engine/gui/screen_picture.h"
 #include "engine/gui/screen_text.h"
@@ -50,6 +51,7 @@ std::string answer(Driver& driver, Words& words) {
     if (what == "scene") return sceneName();
     if (what == "timescale") return fmt::format("{}", timeScale());
     if (what == "crashed") {
+        if (sceneName() == "LEVEL_USERS") return flag(hasCrashed());  // it clears the flag at once
         return flag(game::Motorcycle_ControllerState::crash ||
                     game::themed::GameManager::isGameOver());
     }

@@ -3,13 +3,16 @@
 #include <fmt/format.h>
 
 #include "engine/base/errors.h"
+#include "engine/base/installation.h"
 #include "engine/base/text.h"
 #include "engine/content/scenes.h"
 #include "game/core/level_state.h"
 #include "game/core/loading.h"
 #include "game/core/menu_state.h"
 #include "game/themed/progress.h"
+#include "game/userlevels/level_parser.h"
 #include "game/widgets/game_configs.h"
+#include "server/shipped_content.h"
 
 namespace launch {
 namespace {
@@ -21,7 +24,15 @@ std::optional<int> numberAfter(std::string_view prefix, std::string_view scene) 
     return scene.starts_with(prefix) ? parseInt(scene.substr(prefix.size())) : std::nullopt;
 }
 
+/// Without a level, "LEVEL_USERS" would be two platforms and a gap.
+void chooseStarterLevel() {
+    const server::NewLevel starter = server::readStarterLevels(shippedAssetFolder()).at(0);
+    LevelParser::levelpath = starter.code;
+    LevelParser::parseLevelXMAndLCreateObjs(starter.text);
+}
+
 void chooseForMainGame(const std::string& scene) {
+    if (scene == "LEVEL_USERS" && LevelParser::levelpath.empty()) chooseStarterLevel();
     for (int* choice : {&MenuState::countbike, &MenuState::counthelmet, &MenuState::countjersey,
                         &MenuState::countpack, &MenuState::countpaint, &MenuState::Levelnumber,
                         &MenuState::lvldistance}) {

@@ -1,12 +1,20 @@
 #include "game/riding/levelfail.h"
 
 #include "game/core/editor_state.h"
+#include "game/core/level_state.h"
 #include "game/core/screen_size.h"
 #include "game/core/slides.h"
+#include "game/riding/touch_controls.h"
 
 namespace game {
 
 ENGINE_COMPONENT(Levelfail);
+
+void Levelfail::open() {
+    LeveltargetState::Levelfailobj->get<Levelfail>().setEnabled(true);
+    moveControlsOffScreen();
+    LeveltargetState::ispaused = true;
+}
 
 void Levelfail::describe(Schema& schema) {
     schema.method("pause", [this] { pause(); });

@@ -8,6 +8,9 @@ namespace game {
 /// buttons.
 class Levelfail : public Component {
 public:
+    /// Opens the level's overlay in place of its controls, clock and pause button.
+    static void open();
+
     void pause() { setTimeScale(0); }
     /// Comes while the overlay slides in, and does nothing.
     void adddelay() {}

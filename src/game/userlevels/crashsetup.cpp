@@ -39,7 +39,7 @@ void Crashsetup::onStart() {
 void Crashsetup::onLateFrame() {
     if (!std::exchange(Motorcycle_ControllerState::crash, false)) return;
     // Past the finish, the overlay would freeze the game under the completion screen.
-    if (!BodyTriggerCsState::Islevelcompleted) named<Levelfail>("Levelfail").setEnabled(true);
+    if (!BodyTriggerCsState::Islevelcompleted) Levelfail::open();
 }
 
 }  // namespace game

@@ -49,15 +49,16 @@ TEST_F(Results, PayHalfTheTotalAndOpenTheNextLevel) {
             expect text Cash 3600)");
 }
 
-TEST(TrackLengthBonus, TestsMinutesAndSecondsApart) {
+TEST(TrackLengthBonus, RewardsEveryTimeUpToTheLimit) {
     struct Case {
         int length;
         int seconds;
         std::optional<int> bonus;
     };
     for (const auto& [length, seconds, bonus] :
-         {Case{1, 39, 3000}, Case{1, 40, 1000}, Case{1, 65, 1000}, Case{2, 55, 1000},
-          Case{2, 105, 3000}, Case{3, 233, 3000}, Case{3, 240, 1000}, Case{0, 5, std::nullopt}}) {
+         {Case{1, 39, 3000}, Case{1, 40, 1000}, Case{1, 65, 1000}, Case{2, 55, 3000},
+          Case{2, 109, 3000}, Case{2, 110, 1000}, Case{3, 233, 3000}, Case{3, 234, 1000},
+          Case{0, 5, std::nullopt}}) {
         MenuState::lvldistance = length;
         LeveltargetState::roundedRestSeconds = -seconds;
         EXPECT_EQ(ResultScreen::bonusByTrackLength(), bonus) << length << ", " << seconds << " s";

@@ -135,9 +135,7 @@ Routine Motorcycle_Controller::reloadlevel(float wait) {
     const std::string& scene = sceneName();
     if (scene.starts_with("LevelEditor") || scene == "TutorialScene" || scene == "LEVEL_USERS")
         co_return;
-    LeveltargetState::Levelfailobj->get<Levelfail>().setEnabled(true);
-    moveControlsOffScreen();
-    LeveltargetState::ispaused = true;
+    Levelfail::open();
 }
 
 }  // namespace game

@@ -1,0 +1,60 @@
+#include "engine/input/input.h"
+#include "game/userlevels/leftovers.h"
+#include "game/userlevels/level_strips.h"
+#include "game/userlevels/top_list_scroller.h"
+#include "support/game_test.h"
+
+namespace {
+
+using namespace game;
+
+using ListsTest = GameTest;
+
+TEST(TopListPage, ForgivesOddRowsButNotOddPages) {
+    for (const char* text : {"", "<html>", "[]", "{}", R"({"alldata": 3})"}) {
+        EXPECT_FALSE(readTopListPage(text)) << text;
+    }
+    const auto rows = readTopListPage(R"({"alldata": [
+        {"uname": "Ada", "levelname": "123456", "played": "7", "stars": "2"},
+        {"uname": 5, "stars": "many"}, null]})");
+    ASSERT_EQ(rows.value().size(), 3u);
+    EXPECT_EQ(rows->at(0).stars, 2);
+    EXPECT_EQ(rows->at(1).stars, 5);
+    EXPECT_EQ(rows->at(1).uname + rows->at(1).played, "");
+    EXPECT_EQ(StrToObject(ObjectToStr(rows->at(0))).levelname, "123456");
+}
+
+TEST_F(ListsTest, TheTopListIsReplacedByEachFetchAndCannotBeScrolledOutOfView) {
+    play("await Menu\nwait 1\nload Menu\nwait 2\ntap UserlvlBtn\nwait 1.5");
+    EXPECT_EQ(DorrikJsonListParser::AllUserLevelsList.size(), 7u);  // the daily level, and six
+    EXPECT_EQ(SliderControlVertical::mee->iconArray.size(), 6u);
+    play(R"(expect text DataErrorText ""
+            drag 640 140 640 700
+            drag 640 140 640 700
+            expect pos Button6 * 0.4..0.5 *)");
+}
+
+TEST_F(ListsTest, OwnLevelsScrollToTheLastAndOfferWhatTheirStateAllows) {
+    play(R"(store-text createulevels 111111_222222_333333_444444_555555_666666_314152
+            store-text 314152ispublished true
+            await Menu
+            wait 2
+            tap UserlvlBtn
+            wait 1.5
+            tap openCreatedLevels
+            wait 1.5
+            expect pos Button0 0.12 0.45 *
+            drag 700 600 600 600
+            expect pos Button0 0.12 * *
+            drag 700 400 600 400
+            expect pos Button0 0.02 * *
+            down 700 400)");
+    input().post(FingerEvent{FingerEvent::Action::Up, {660, 400}});  // a fling
+    play("wait 2\nexpect pos Button6 0.87 * *");
+    const auto& tiles = SlidercreatelvlControlHorizontal::mee->iconArray;
+    EXPECT_TRUE(tiles.front()->child("Edit level").active());
+    EXPECT_FALSE(tiles.back()->child("Edit level").active());
+    play("tap \"Play level\"\nawait LEVEL_USERS\nexpect stored ulevelss 314152");
+}
+
+}  // namespace

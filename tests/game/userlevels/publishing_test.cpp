@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+
+#include "engine/content/scenes.h"
+#include "engine/platform/store.h"
+#include "game/core/editor_state.h"
+#include "game/userlevels/level_parser.h"
+#include "game/userlevels/server_address.h"
+#include "levelformat/level_code.h"
+#include "support/game_test.h"
+
+namespace {
+
+using namespace game;
+using testing::HasSubstr;
+
+constexpr const char* kTakenCode = "314152";  // a starter level's
+
+class PublishingTest : public GameTest {
+protected:
+    /// Opens a saved, unpublished level, a straight track, and rides it to its completion screen.
+    void finishDraft(const std::string& code, const std::string& scene = "LevelEditor") {
+        levelformat::Level level{.theme = 2, .length = 1, .pieces = {}};
+        for (int x = 17; x < 250; x += 25) level.pieces.push_back({"BoxBiglThin", float(x), -5, 0});
+        text = levelformat::writeLevel(level);
+        play("wait 0.1");
+        device::save({code, text, "Ada", level.theme, level.length});
+        prevCreatedState::lvledit = true;
+        prevCreatedState::overwriteLevelName = code;
+        LevelParser::mee->getLevelDataAt(code, true);
+        play("await LevelEditor\nload " + scene + "\nwait 2");
+        testRide();
+    }
+
+    void testRide() { play("tap 120 46\nride\nwait 5"); }
+
+    std::string textOnServer(const std::string& code) {
+        const WebRequest request = http().get(serverAddress("xmls/" + code + ".xml"));
+        driver().tick();
+        return request.reply().body;
+    }
+
+    std::string text;
+};
+
+TEST_F(PublishingTest, ATakenCodeIsGivenUpAndTheSavedCopyMoves) {
+    finishDraft(kTakenCode);
+    const std::string starter = textOnServer(kTakenCode);
+    play("tap Fba_lvl\nwait 2");
+
+    const std::string code = named<ScreenText>("lvlcode").text;
+    EXPECT_TRUE(levelformat::isLevelCode(code));
+    EXPECT_EQ(textOnServer(code), text);
+    EXPECT_EQ(textOnServer(kTakenCode), starter);
+    EXPECT_EQ(store().getText("createulevels"), code);
+    EXPECT_EQ(store().getText("ulevelss"), code);
+    EXPECT_EQ(device::textOf(code), text);
+    EXPECT_EQ(device::creatorOf(code), "Ada");
+    EXPECT_TRUE(device::isPublished(code));
+    EXPECT_THAT(play("tap Sharea_lvl\nprint service"), HasSubstr("My Level code: " + code));
+}
+
+TEST_F(PublishingTest, RefusedTermsBlockItUntilTheScreenReopens) {
+    finishDraft("111111");
+    play(R"(expect stored Cash 2000
+            tap Selecta_lvl
+            expect texture Selecta_lvl deselect
+            tap Fba_lvl
+            wait 1
+            expect stored 111111ispublished false
+            tap Replaya_lvl
+            wait 2
+            expect visible Backdrop 0)");
+    testRide();
+    EXPECT_EQ(named<ScreenPicture>("Fba_lvl").color.a, 1);
+    play(R"(expect stored Cash 4000
+            expect texture Selecta_lvl select
+            tap Fba_lvl
+            wait 1
+            expect stored 111111ispublished true)");
+}
+
+TEST_F(PublishingTest, AFailedRegistrationIsTriedAgainUnderTheSameCode) {
+    finishDraft("111111");
+    play(R"(down Fba_lvl
+            network off
+            up
+            wait 1
+            expect stored lastlevel _111111
+            expect pos errorPopup * 0.35 *
+            expect visible Fba_lvl 0
+            network on
+            tap neterrorokbtn
+            wait 1
+            tap Fba_lvl
+            wait 1
+            expect text lvlcode 111111)");
+}
+
+TEST_F(PublishingTest, RepliesThatOutliveTheEditorAreStillRecorded) {
+    const auto publishAndLeave = [&](const std::string& network) {
+        play("load LevelEditor\nnetwork " + network);
+        NewLvlCompleteUsercreatingState::NameString = "Ada";
+        LevelParser::mee->saveToServer(false);
+        loadScene("Menu");
+        scenes().openRequested();  // ahead of any reply
+        play("wait 1");
+        return device::kCreated.codes().back();
+    };
+    const std::string published = publishAndLeave("on");
+    EXPECT_TRUE(device::isPublished(published));
+    EXPECT_EQ(device::creatorOf(published), "Ada");
+    EXPECT_EQ(device::themeOf(published), 0);  // the menu has none chosen
+
+    const std::string kept = publishAndLeave("off");
+    EXPECT_NE(kept, published);
+    EXPECT_FALSE(device::isPublished(kept));
+    EXPECT_FALSE(prevCreatedState::lvledit);
+}
+
+TEST_F(PublishingTest, TheTextStyleScreenFailsRetriesAndSucceedsLikeTheOther) {
+    finishDraft("111111", "LevelEditorText");
+    play(R"(expect text Totallevelscore 4000
+            expect text Cash 2000
+            network off
+            tap Fb
+            wait 1
+            tap neterrorokbtn
+            network on
+            wait 3
+            expect visible Next 1
+            tap Fb
+            wait 3
+            expect text lvlcode 111111
+            expect visible Share 1
+            tap Replay
+            wait 1
+            expect visible lvlcode 0)");
+    testRide();
+    play("expect visible Fba_lvl 1");
+}
+
+}  // namespace
