@@ -60,7 +60,8 @@ ui.panel(520, 320, GREEN, opacity=1).save("userlevels/success_cover", sharpness=
 daily_heading().save("userlevels/daily_heading")
 Picture(457, 60).centre(icon("clock", 32, CYAN), 40).text(
     "Your Time", 66, 30, 32, CYAN, "body", "start").save("userlevels/time_taken")
-Picture(450, 40).text("A NEW TRACK TOMORROW", 225, 20, 26, GOLD, spacing=2).save("userlevels/tomorrow")
+Picture(450, 40).text("A NEW TRACK TOMORROW", 225, 20, 26, GOLD, spacing=2).save(
+    "userlevels/tomorrow")
 congrats().save("userlevels/congrats")
 glow = Picture(190, 190)
 glow.rect(0, 0, 190, 190, glow.gradient(GOLD, (GOLD, 0), direction="out")).save(

@@ -1,16 +1,19 @@
 """The top list, the tiles of the player's own and played levels, and the download page."""
 from kit import ui
 from kit.icons import icon
-from kit.picture import (CYAN, GOLD, GREEN, INK, MIST, NAVY, ORANGE, STEEL, Picture, slanted)
+from kit.picture import CYAN, GOLD, GREEN, INK, MIST, NAVY, ORANGE, STEEL, Picture, slanted
 
 
 def top_heading():
     """The page's bar, whose upper part lies behind the header's buttons."""
     art = Picture(1280, 140)
-    art.rect(0, 0, 1280, 132, art.gradient(INK, "#1B2947")).rect(0, 0, 1280, 132, art.stripes(opacity=0.02))
+    art.rect(0, 0, 1280, 132, art.gradient(INK, "#1B2947"))
+    art.rect(0, 0, 1280, 132, art.stripes(opacity=0.02))
     art.rect(0, 130, 1280, 2, ORANGE).rect(0, 132, 1280, 8, art.gradient((INK, 0.6), (INK, 0)))
-    art.centre(icon("trophy", 28, GOLD), 126, 107).text("MOST PLAYED", 148, 108, 24, GOLD, anchor="start")
-    return art.text("To ride one, enter its code under Download", 1170, 107, 22, MIST, "body", "end")
+    art.centre(icon("trophy", 28, GOLD), 126, 107)
+    art.text("MOST PLAYED", 148, 108, 24, GOLD, anchor="start")
+    hint = "To ride one, enter its code under Download"
+    return art.text(hint, 1170, 107, 22, MIST, "body", "end")
 
 
 def top_tile():
@@ -24,7 +27,8 @@ def frame(height, window):
     art = Picture(210, height)
     foot = 6 + window
     art.rect(6, foot, 198, height - foot - 6, art.gradient("#26375C", NAVY))
-    art.rect(6, foot, 198, height - foot - 6, art.stripes(opacity=0.03)).rect(6, foot - 1, 198, 3, ORANGE)
+    art.rect(6, foot, 198, height - foot - 6, art.stripes(opacity=0.03))
+    art.rect(6, foot - 1, 198, 3, ORANGE)
     return art.rect(6, 6, 198, height - 12, "none", 5, stroke=art.gradient("#C9D8F5", "#5A6F9C"),
                     stroke_width=3)
 

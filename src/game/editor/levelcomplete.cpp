@@ -68,7 +68,7 @@ private:
     Buttons buttons() override {
         return {{"Terms", openTerms},
                 {"Next", [this] { backToEditing(); }},
-                {"Home", goHome},
+                {"Home", [this] { goHome(); }},
                 {"Share", [this] { LevelParser::shareMyLevelCode(publishtext->text); }},
                 {"Createnew", createNew},
                 {"Replay", [this] { backToEditing(); }},
@@ -76,7 +76,8 @@ private:
                 {"Fb", [this] { publishLevel(); }}};
     }
 
-    static void goHome() {
+    void goHome() const {
+        keepUnpublished();
         loadScene("Menu");
         BodyTriggerCsState::Islevelcompleted = BodyTriggerCsState::EditorlevelComplete = false;
     }

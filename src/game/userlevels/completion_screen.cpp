@@ -86,7 +86,11 @@ void NewLvlCompleteUsercreating::clickcontrol(const Vec2& point) {
 
 Buttons NewLvlCompleteUsercreating::buttons() {
     return {{"Nexta_lvl", loadMenu},
-            {"Homea_lvl", loadMenu},
+            {"Homea_lvl",
+             [this] {
+                 keepUnpublished();
+                 loadMenu();
+             }},
             {"terms1a_lvl", openTerms},
             {"Replaya_lvl", [this] { retry(); }},
             {"Fba_lvl", [this] { publishLevel(); }},

@@ -25,8 +25,9 @@ void Downloadlvlbtn::onStart() {
 void Downloadlvlbtn::onInterface() {
     if (!Menu_TesselState::downloadlvlactive) return;
     const int width = screenWidth();
-    gui().textField({width / lvlnametext, screenHeight() / 4.2, width / 6, width / 2.3},
-                    LevelNametext, kLongestCode, username_style);
+    const double top = screenHeight() * (1 / 4.2 - object().position().y);  // slides with its page
+    gui().textField({width / lvlnametext, top, width / 6, width / 2.3}, LevelNametext, kLongestCode,
+                    username_style);
     std::erase_if(LevelNametext, std::not_fn(belongsInCode));
 }
 

@@ -6,7 +6,7 @@
 
 namespace game {
 
-/// The level-code field of the page menu's download page, and that page's buttons.
+/// Sits on the page menu's download page: draws its level-code field and answers its buttons.
 class Downloadlvlbtn : public PressHandler, public DownloadlvlbtnState {
 public:
     static inline Ref<Downloadlvlbtn> meee;
@@ -15,6 +15,7 @@ public:
     GuiStyle username_style;  // also that of the creator's name in the create form
 
     void clickcontrol(const Vec2& point) override;
+    void downloadslideposs() {}
 
     void describe(Schema& schema) override { schema.field("username_style", username_style); }
     void onStart() override;

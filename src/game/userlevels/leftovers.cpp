@@ -2,14 +2,15 @@
 
 #include <regex>
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/errors.h"
-#include "engine/base/log.h"
 #include "engine/content/templates.h"
 #include "engine/platform/calendar.h"
 #include "engine/platform/http.h"
 #include "engine/platform/screen.h"
+#include "engine/world/world.h"
 #include "game/core/daily_rule.h"
 #include "game/riding/contacts/tire_cam_switch.h"
 #include "game/userlevels/crashsetup.h"
@@ -82,6 +83,12 @@ std::string GetHtmlFromUri(const std::string& address) {
     http().poll();
     const WebReply& reply = request.reply();
     return reply.ok() && reply.status < 299 ? reply.body.substr(0, 80) : "";
+}
+
+std::string RandomString(int length) {
+    std::string letters(length, 'A');
+    for (char& letter : letters) letter = char('A' + world().random().whole(0, 26));
+    return letters;
 }
 
 std::string ObjectToStr(const LVO& row) {

@@ -37,6 +37,9 @@ public:
 /// Blocks until the page is there. Gives its first 80 characters, or nothing on failure.
 std::string GetHtmlFromUri(const std::string& address);
 
+/// So many capital letters.
+std::string RandomString(int length);
+
 /// A row of the top list as Base64, and back. Text that holds no row is a Fault.
 std::string ObjectToStr(const LVO& row);
 LVO StrToObject(std::string_view _data);

@@ -55,6 +55,7 @@ public:
     Ref<ScreenText> playedCount;
 
     void TimeMsg(const LVO& voo);
+    void allstarsHide() {}
 
     void describe(Schema& schema) override;
     void onCreate() override;

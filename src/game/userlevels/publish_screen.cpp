@@ -24,6 +24,10 @@ bool PublishScreen::startPublish() {
     return true;
 }
 
+void PublishScreen::keepUnpublished() const {
+    if (!savedtoServer) LevelParser::mee->saveToServer(true);
+}
+
 void PublishScreen::showSuccess(Object& panel, ScreenText& codeText, const std::string& code) {
     codeText.text = code;
     slide({{panel, {.y = 0.4f}}, {codeText.object(), {.y = 0.54f}}}, {.time = 0.5f});

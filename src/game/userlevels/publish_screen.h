@@ -28,6 +28,8 @@ protected:
     static void openTerms();
     /// False, and nothing starts, when the terms are refused or a publish was started before.
     bool startPublish();
+    /// For leaving the editor: a level that is not published would otherwise be lost.
+    void keepUnpublished() const;
     static void showSuccess(Object& panel, ScreenText& codeText, const std::string& code);
 
 private:

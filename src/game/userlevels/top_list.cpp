@@ -39,7 +39,7 @@ std::optional<std::vector<LVO>> readTopListPage(std::string_view text) {
 
 void DorrikJsonListParser::onStart() {
     mee = this;
-    startRoutine(getTopLevelsList());
+    getAllUserLevelData();
     startRoutine(getDailyChallenge());
 }
 

@@ -21,6 +21,8 @@ public:
     static inline Ref<DorrikJsonListParser> mee;
     static inline std::vector<LVO> AllUserLevelsList;
 
+    static void getAllUserLevelData() { mee->startRoutine(mee->getTopLevelsList()); }
+
     void onStart() override;
 
 private:

@@ -96,6 +96,13 @@ TEST_F(PublishingTest, AFailedRegistrationIsTriedAgainUnderTheSameCode) {
             expect text lvlcode 111111)");
 }
 
+TEST_F(PublishingTest, LeavingWithoutPublishingKeepsTheLevel) {
+    finishDraft("111111");
+    store().setText("111111", "an older state");
+    play("tap Homea_lvl\nawait Menu");
+    EXPECT_EQ(device::textOf("111111"), text);
+}
+
 TEST_F(PublishingTest, RepliesThatOutliveTheEditorAreStillRecorded) {
     const auto publishAndLeave = [&](const std::string& network) {
         play("load LevelEditor\nnetwork " + network);
