@@ -15,7 +15,7 @@ SIZE = (384, 216)
 # level: (the x that the bike has reached, the eye, the point looked at, field of view).
 # Both points count from the bike.
 VIEWS = {
-    1: (60, (-3.5, 1, -5), (1, 0, 0), 50),
+    1: (297, (-1.5, 0.2, -5), (0.5, 0, 0), 52),
 
     2: None,
 
@@ -25,7 +25,7 @@ VIEWS = {
 
     5: None,
 
-    6: None,
+    6: (542, (-3, -0.2, -4.6), (1.2, 0.2, 0), 52),
 
     7: None,
 
@@ -35,7 +35,7 @@ VIEWS = {
 
     10: None,
 
-    11: None,
+    11: (535, (-4.4, -0.6, -4), (1.2, 0.9, 0), 58),
 
     12: None,
 

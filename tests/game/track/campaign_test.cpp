@@ -15,12 +15,8 @@ constexpr std::array kLevelsWithAFlip{3, 9, 11, 13};
 class Campaign : public GameTest, public testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
-        play("wait 0.1");
-        if (!scenes().has("LEVEL" + std::to_string(GetParam()))) GTEST_SKIP();
-        open();
+        play("load LEVEL" + std::to_string(GetParam()) + "\n tap Skip\n wait 0.5");
     }
-
-    void open() { play("load LEVEL" + std::to_string(GetParam()) + "\n tap Skip\n wait 0.5"); }
 
     /// A crash must bring the fail overlay, which stops the game.
     bool endsInACrash(float seconds) {
