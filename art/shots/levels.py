@@ -44,8 +44,8 @@ VIEWS = {
 
 
 def drive(*lines):
-    return subprocess.run([ROOT / "build/vantorel-drive", "--size", "1536x864"], cwd=ROOT, text=True,
-                          input="\n".join(lines), stdout=subprocess.PIPE, check=True).stdout
+    command = [ROOT / "build/vantorel-drive", "--size", "1536x864"]
+    return subprocess.check_output(command, cwd=ROOT, text=True, input="\n".join(lines))
 
 
 def photograph(level, x, eye, target, field_of_view):

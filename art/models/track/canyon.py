@@ -38,7 +38,8 @@ def slab():
         return [(x * length, y * breadth * chance.uniform(0.88, 1.1),
                  z and z + chance.uniform(-0.2, 0.2)) for x, y in outline]
 
-    body = loft([ring(-2.4, 0.9, 0.7), ring(-1.7, 1, 1.05), ring(-0.6, 1, 1.12), ring(0, 0.99, 0.9)])
+    body = loft([ring(-2.4, 0.9, 0.7), ring(-1.7, 1, 1.05), ring(-0.6, 1, 1.12),
+                 ring(0, 0.99, 0.9)])
     body = body.paint_faces(lambda centre, _: mix(
         "#9a6250", "#f0cda0", 1 + centre.z / 2.2 + chance.uniform(-0.2, 0.1)))
     board = box((2.9, 0.08, 1), WHITE) + box((2.7, 0.1, 0.8), RED) + lettering(
@@ -48,7 +49,8 @@ def slab():
 
 def pedestal():
     """Its top is at the origin. The slab swallows the rotten props on it when it drops."""
-    column = banded([(4.5, -36), (3.2, -22.5), (2.6, -13.5), (2, -9), (2.2, -4.5), (2.8, 0)], 3, 7, 0.1)
+    profile = [(4.5, -36), (3.2, -22.5), (2.6, -13.5), (2, -9), (2.2, -4.5), (2.8, 0)]
+    column = banded(profile, 3, 7, 0.1)
     return column + beam((1.4, 1.4, 0), (2.4, 1.6, 2.2), 0.3, "#6e4226").mirrored().mirrored("x")
 
 

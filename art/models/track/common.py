@@ -66,7 +66,8 @@ def sign(symbol, ground=YELLOW, rim=NAVY):
     return (post + (plate.turn(y=45) + symbol).move(z=1.9)).turn(z=TOWARDS_CAMERA)
 
 
-ARROW = [(-0.36, -0.07), (0.1, -0.07), (0.1, -0.2), (0.4, 0), (0.1, 0.2), (0.1, 0.07), (-0.36, 0.07)]
+ARROW = [(-0.36, -0.07), (0.1, -0.07), (0.1, -0.2), (0.4, 0), (0.1, 0.2), (0.1, 0.07),
+         (-0.36, 0.07)]
 
 
 def flip_symbol(colour):

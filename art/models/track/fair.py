@@ -43,7 +43,8 @@ def awning(length, depth, stripes, colour):
 def grandstand():
     tiers = join((box((8, 1, 1 + 0.6 * i), TIMBER).move(z=-0.5 - 0.3 * i) + crowd(8, 0.95, i))
                  .move(0, i, 0.3 + 0.6 * i) for i in range(3))
-    posts = join(beam((3.95, y, -0.5), (3.95, y, z), 0.12, WHITE) for y, z in ((-0.5, 3.7), (2.5, 4.3)))
+    posts = join(beam((3.95, y, -0.5), (3.95, y, z), 0.12, WHITE)
+                 for y, z in ((-0.5, 3.7), (2.5, 4.3)))
     return join([tiers, posts.mirrored("x"), awning(8.4, 3.6, 8, ORANGE).move(0, 1, 4),
                  box((8, 0.08, 1.1), NAVY).move(0, -0.55, 0.4),
                  panel(8, 0.12, CYAN).move(0, -0.6, 0.8)])
@@ -111,7 +112,8 @@ def locomotive():
 
 
 def carriage(colour):
-    windows = join(panel(0.8, 0.8, "#33405e").move(x, -1.06, 2.3) for x in (-2.6, -1.3, 0, 1.3, 2.6))
+    windows = join(panel(0.8, 0.8, "#33405e").move(x, -1.06, 2.3)
+                   for x in (-2.6, -1.3, 0, 1.3, 2.6))
     roof = extrude([(-1.25, 0), (1.25, 0), (0.7, 0.4), (-0.7, 0.4)], 7.6, WHITE).turn(z=90)
     return join([box((7, 2.1, 2.2), colour).move(z=2), windows, roof.move(z=3.1),
                  box((8, 1.6, 0.3), NAVY).move(z=0.8), wheels((-2.7, -1.7, 1.7, 2.7), 0.4)])

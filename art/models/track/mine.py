@@ -44,7 +44,8 @@ def portal():
 
 
 def head_frame():
-    wheel = torus(1.7, 0.14, RED, sides=12, rings=4) + beam((0, 0, 0), (1.7, 0, 0), 0.1, RED).ring(6)
+    spokes = beam((0, 0, 0), (1.7, 0, 0), 0.1, RED).ring(6)
+    wheel = torus(1.7, 0.14, RED, sides=12, rings=4) + spokes
     stay = beam((0.8, 0.9, 10), (7, 1.4, -0.5), 0.3, DARK_TIMBER).mirrored()
     return join([lattice(11, 2, 0.9, 4, 0.32, TIMBER).move(z=-0.5), stay,
                  box((3, 2.6, 0.25), DARK_TIMBER).move(z=10.5), wheel.turn(x=90).move(z=12.2)])
@@ -63,8 +64,9 @@ def ore_cart():
     def rim(x, y, z):
         return [(-x, -y, z), (x, -y, z), (x, y, z), (-x, y, z)]
 
-    tub = loft([rim(0.6, 0.9, 0.4), rim(0.74, 1.06, 1.1), rim(0.8, 1.12, 1.4), rim(0.85, 1.18, 1.65)],
-               RED, "gloss").paint_faces(lambda centre, _: WHITE if 1.1 < centre.z < 1.4 else None)
+    rims = [rim(0.6, 0.9, 0.4), rim(0.74, 1.06, 1.1), rim(0.8, 1.12, 1.4), rim(0.85, 1.18, 1.65)]
+    tub = loft(rims, RED, "gloss").paint_faces(
+        lambda centre, _: WHITE if 1.1 < centre.z < 1.4 else None)
     wheel = cylinder(0.3, 0.12, NAVY, sides=8).turn(y=90).move(0.55, 0.6, 0.33)
     ore = join(rock((1.2, 1, 1), GOLD if i == 1 else "#6a5a58", seed=i).move(0, y, 1.7)
                for i, y in enumerate((-0.6, 0, 0.6)))
