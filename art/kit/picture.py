@@ -26,6 +26,7 @@ FONTS = {
     "upright": ("League Spartan", 700, "League Spartan:style=Bold", 0),
     "display": ("League Spartan", 900, "League Spartan:style=Black", SLANT),
     "body": ("Carlito", 700, "Carlito:style=Bold", 0),
+    "horror": ("Reggae One", 400, "Reggae One", 0),
 }
 
 

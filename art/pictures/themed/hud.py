@@ -1,0 +1,42 @@
+"""Pellwyn Ride's heads-up display."""
+import math
+import random
+
+from kit.horror import (BLOOD, BONE, MOSS, NIGHT, SLIME, VIOLET, banner, drips, plank, save, symbol)
+from kit.picture import WHITE, Picture, circle, mix
+
+
+def control(name, colour, pressed=False):
+    """A see-through disc in a ring of vertebrae, 140 across."""
+    art = Picture(140, 140)
+    art.path(circle(70, 70, 58), mix(colour, WHITE, 0.4) if pressed else colour, opacity=0.78)
+    art.path(circle(70, 70, 60), stroke=NIGHT, stroke_width=14)
+    art.path(circle(70, 70, 60), stroke=BONE, stroke_width=7,
+             stroke_dasharray=f"{math.pi * 10 - 10} 10")
+    return art.centre(symbol(name, 76))
+
+
+def splatter():
+    """Cartoon blood round the edges of the screen."""
+    art, chance = Picture(640, 400), random.Random(6)
+    art.rect(-90, -60, 820, 520, art.gradient((BLOOD, 0, 0.45), (BLOOD, 0.7), direction="out"))
+    art.path(drips(-12, 652, -8, 80, 9, 20, 30), BLOOD)
+    for x, y, size in ((40, 290, 44), (590, 330, 52), (560, 150, 24), (150, 372, 22), (70, 140, 16)):
+        art.path(circle(x, y, size), BLOOD)
+        for _ in range(11):
+            angle, reach = chance.uniform(0, math.tau), size * chance.uniform(1.1, 1.8)
+            dx, dy = reach * math.cos(angle), reach * math.sin(angle)
+            art.path(f"M{x} {y}l{dx} {dy}m{dx * 0.3} {dy * 0.3}h0.1", stroke=BLOOD,
+                     stroke_width=size * chance.uniform(0.12, 0.32))
+    return art
+
+
+for name in ("lean_back", "lean_forward"):
+    save(control(name, VIOLET), name)
+for name, colour in (("throttle", MOSS), ("brake", BLOOD)):
+    save(control(name, colour), name)
+    save(control(name, colour, pressed=True), name + "_down")
+save(plank(150, 58, VIOLET).centre(symbol("coin", 36), 38, 27), "coins")
+save(plank(150, 58, VIOLET).centre(symbol("clock", 30, SLIME), 38, 27), "clock")
+save(banner("CHECK POINT", 384, 100), "check_point")
+save(splatter(), "blood")
