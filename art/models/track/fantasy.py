@@ -30,7 +30,8 @@ def chevron(colour):
 def paving(length, colours, rim):
     """Boards or flagstones between two kerbs."""
     count = round(length)
-    boards = join(box((0.96, 4.2, 0.3), colours[i % 2], bevel=0.03).move(i + 0.5 - count / 2, 0, -0.15)
+    boards = join(box((0.96, 4.2, 0.3), colours[i % 2], bevel=0.03)
+                  .move(i + 0.5 - count / 2, 0, -0.15)
                   for i in range(count))
     return boards + box((length, 0.3, 0.55), rim, bevel=0.05).move(0, 2.2, -0.2).mirrored()
 
@@ -62,14 +63,17 @@ def pivot():
 
 
 def petal():
-    """6 m of a bridge that turns over."""
-    return paving(6, ("#ff9ad0", "#f478bc"), GOLD) + join(
-        chevron(CREAM).move(x=x) for x in (-1.5, 1.5)) + gem(2).move(z=-1.4)
+    """6 m of a bridge that folds up about its far edge, which lies along the x axis."""
+    boards = paving(6, ("#ff9ad0", "#f478bc"), GOLD).scale(0.98, 1, 1)
+    marks = chevron(CREAM).move(x=-1.5) + chevron(CREAM).move(x=1.5)
+    underside = box((5.8, 4.2, 1.5), bevel=0.3).move(z=-1.05).paint(
+        ramp((-1.8, DUSK), (-0.3, "#d890c8"))) + marks.move(z=-1.8)
+    return (boards + marks + underside).move(y=-2.3)
 
 
 def runes():
     """Marks on 20 m of track."""
-    return join(chevron("#ff7ad0").move(x, 0, 0.02) for x in range(-9, 10, 3))
+    return join(chevron(GLOW).move(x, 0, 0.02) for x in range(-9, 10, 3))
 
 
 def cap():
@@ -87,14 +91,15 @@ def cap():
 def ring():
     """Stands across the track, to be flown through."""
     stud = gem(1.6).turn(y=90).move(x=6.2)
-    return join([torus(5, 0.3, GOLD, "gloss", 24, 5).smooth(), torus(4.6, 0.1, GLOW, "glow", 24, 3),
-                 stud.ring(8)]).turn(y=90)
+    band = torus(5, 0.3, GOLD, "gloss", 24, 5).smooth() + torus(4.6, 0.1, GLOW, "glow", 24, 3)
+    return (band + stud.ring(8)).turn(y=90)
 
 
 def mill():
-    body = lathe([(2.4, 0), (1.6, 8)], CREAM, sides=8) + cone(2.3, 3.4, "#5b4be0", sides=8).move(z=8)
+    body = cone(2.4, 8, CREAM, sides=8, top=1.6) + cone(2.3, 3.4, "#5b4be0", sides=8).move(z=8)
     return join([isle(6, 4), body, beam((0, 0, 7.5), (0, -2.6, 7.5), 0.4, WOOD),
-                 panel(1.1, 2, DUSK).move(0, -2.26, 1), panel(0.7, 1, GOLD, "glow").move(0, -1.9, 4.6)])
+                 panel(1.1, 2, DUSK).move(0, -2.26, 1),
+                 panel(0.7, 1, GOLD, "glow").move(0, -1.9, 4.6)])
 
 
 def sails():

@@ -3,8 +3,10 @@ import random
 from dataclasses import replace
 from math import cos, pi, sin
 
+from mathutils import Vector
+
 from kit.scenery import beam, crag, display_font, lattice, panel, publish, ramp
-from kit.shape import Shape, join
+from kit.shape import Shape, join, mix
 from kit.solids import box, cone, cylinder, extrude, lathe, lettering, polygons, rock, tube
 
 SNOW, PALE, BLUE, DEEP = "#f7fcff", "#a8f2ff", "#3fb0f2", "#1670d0"
@@ -18,9 +20,13 @@ def snowed_on(shape):
 
 def serac(radius, top, seed, bottom=-34):
     """A column of ice that reaches the floor from any track."""
-    rings = [(radius * 1.7, bottom), (radius * 1.15, top - 12), (radius, top - 4),
-             (radius * 1.05, top - 0.6), (radius * 0.75, top)]
-    return snowed_on(crag(rings, seed, 8, 0.16).paint(ramp((top - 16, DEEP), (top, PALE))))
+    chance = random.Random(seed)
+    rings = [(1.7, bottom), (1.3, top - 18), (1.1, top - 12), (1.15, top - 8), (0.92, top - 4.5),
+             (1.02, top - 1.4), (0.8, top - 0.3), (0.2, top + 0.5)]
+    column = crag([(radius * share, z) for share, z in rings], seed, 9, 0.24).warp(
+        lambda point: (point.x, point.y, point.z + chance.uniform(-0.15, 0.15) * (top - point.z)))
+    return snowed_on(column.paint_faces(lambda centre, _: mix(
+        DEEP, PALE, 0.8 + (centre.z - top) / 18 + chance.uniform(-0.18, 0.18))))
 
 
 def stripes(length, width, count):
@@ -35,45 +41,56 @@ def spike(length, radius):
 
 def icicle():
     """Red at the point, like all that can hurt."""
-    return spike(3, 0.5).paint(ramp((-2.6, RED), (-1.2, "#ff9aa8"), (0, PALE))).made_of("gloss")
+    return spike(3, 0.5).paint(ramp((-1.6, RED), (0, SNOW))).made_of("glow")
 
 
 def overhang():
-    """A cliff behind the track whose brow hangs 8 m over it."""
-    brow = join(rock((7, 11, 3.6), seed=i, detail=2).move(x, 3, 9.4)
+    """A cliff behind the track whose brow hangs 6.5 m over it."""
+    brow = join(rock((7, 11, 3.6), seed=i, detail=2).move(x, 3, 7.9)
                 for i, x in enumerate((-4, 0, 4)))
-    fringe = join(spike(1 + i * 7 % 5 * 0.4, 0.3).move(i * 1.3 - 5.2, 2.6 + i % 2, 8.2)
+    fringe = join(spike(1 + i * 7 % 5 * 0.4, 0.3).move(i * 1.3 - 5.2, 2.6 + i % 2, 6.7)
                   for i in range(9))
-    return join([snowed_on(brow.paint(ramp((7.5, DEEP), (10.5, PALE)))), fringe,
-                 serac(3.6, 11.5, 1).move(-3, 8.2), serac(3.4, 12.5, 2).move(3, 8.4)])
+    return join([snowed_on(brow.paint(ramp((5, BLUE), (9, PALE)))), fringe,
+                 serac(3.6, 10, 1).move(-3, 8.2), serac(3.4, 11, 2).move(3, 8.4)])
 
 
-def cracks(length, seed):
+def cracked(length, seed):
+    """A face of splinters, each of its own shade, with white showing between them."""
     chance = random.Random(seed)
-    return join(tube([(x + chance.uniform(-0.7, 0.7), y, -0.01) for y in (-2, -1, 0, 1, 2)], 0.05,
-                     SNOW, sides=3, caps=False) for x in range(1 - length // 2, length // 2, 2))
+    half = length // 2
+    grid = {(x, y): Vector((x + chance.uniform(-0.7, 0.7) * (abs(x) < half),
+                            y + chance.uniform(-0.7, 0.7) * (y == 0), 0.01))
+            for x in range(-half, half + 1, 2) for y in (-2, 0, 2)}
+
+    def splinter(*cells):
+        middle = sum((grid[cell] for cell in cells), Vector()) / 3
+        return polygons([grid[cell].lerp(middle, 0.06) for cell in cells], [(0, 1, 2)],
+                        mix(BLUE, PALE, chance.uniform(0, 0.7)), "gloss")
+    return join(splinter((x, y), (x + 2, y), (x, y + 2))
+                + splinter((x + 2, y), (x + 2, y + 2), (x, y + 2))
+                for x in range(-half, half, 2) for y in (-2, 0))
 
 
 def sheet():
     """8 m of thin ice."""
     pane = box((7.9, 4.6, 0.4), material="gloss", bevel=0.08).move(z=-0.2).paint(
-        ramp((-0.4, DEEP), (0, "#4cc4f8")))
+        ramp((-0.4, DEEP), (0, SNOW)))
     fringe = join(spike(0.6 + i * 3 % 4 * 0.35, 0.22).move(i - 3.5, -2, -0.35) for i in range(8))
-    return pane + cracks(8, 1) + (fringe + stripes(7.8, 0.25, 8).move(y=2.1)).mirrored()
+    return pane + cracked(8, 1) + (fringe + stripes(7.8, 0.25, 8).move(y=2.1)).mirrored()
 
 
 def floe():
     """20 m of ice on a keel."""
     deck = box((19.9, 4.8, 1.2), material="gloss", bevel=0.1).move(z=-0.6).paint(
-        ramp((-1.2, BLUE), (0, "#7fdcfc")))
+        ramp((-1.2, BLUE), (0, SNOW)))
     keel = join(crag([(1.4, -16), (2.6, -6), (2.2, -1)], i, 6).scale(1.4, 0.9, 1).move(x=x)
                 for i, x in enumerate((-6.5, 0, 6.5))).paint(ramp((-9, DEEP), (-1, BLUE)))
-    return deck + keel + cracks(20, 2) + stripes(19.8, 0.25, 20).move(y=2.2).mirrored()
+    return deck + keel + cracked(20, 2) + stripes(19.8, 0.25, 20).move(y=2.2).mirrored()
 
 
 def snowball():
     return rock((2.8, 2.8, 2.8), SNOW, seed=4, detail=2, roughness=0.1).paint_faces(
-        lambda centre, _: "#7f9cd0" if int(centre.x * 31 + centre.z * 17) % 7 == 0 else None)
+        lambda centre, _: RED if abs(centre.x + centre.z * 0.5) < 0.35 else None)
 
 
 def chute():
@@ -113,8 +130,10 @@ def grandstand():
 
     def fan(x, row):
         coat = chance.choice((RED, ORANGE, GOLD, "#27d3f5", "#3dd66b", "#7a4cf0"))
-        figure = cone(0.34, 0.9, coat, sides=4, top=0.22) + cone(
-            0.24, 0.45, "#f2c49c", sides=4, top=0.12).move(z=0.9)
+        figure = join([cone(0.26, 0.8, coat, sides=4, top=0.3),
+                       rock((0.45, 0.45, 0.45), "#f2c49c", roughness=0).move(z=1),
+                       beam((0.2, 0, 0.7), (0.45, -0.1, chance.choice((0.2, 1.3))), 0.12,
+                            coat).mirrored("x")])
         return figure.move(x + chance.uniform(-0.2, 0.2), row * 1.1, row * 0.8)
     steps = join(box((14, 1.1, 0.8), WOOD).move(0, row * 1.1, row * 0.8 - 0.4) for row in range(3))
     roof = join(box((1.8, 4.4, 0.15), (RED, SNOW)[i % 2]).move(x=1.8 * i - 6.3) for i in range(8))
@@ -128,8 +147,8 @@ def grandstand():
 
 def tower():
     """The judges' box; its floor is at z = 0."""
-    cabin = box((4.6, 4.6, 3), RED, bevel=0.1).move(z=1.5) + panel(3.8, 1.2, "#ffe9a0", "glow").move(
-        0, -2.32, 1.8).ring(4)
+    cabin = box((4.6, 4.6, 3), RED, bevel=0.1).move(z=1.5) + join(
+        panel(1.1, 1.2, "#ffe9a0", "glow").move(x, -2.32, 1.8) for x in (-1.3, 0, 1.3)).ring(4)
     return join([lattice(36, 3.4, 1.8, 9, 0.3, WOOD).move(z=-36), cabin,
                  cone(4, 1.8, SNOW, sides=4).move(z=3), pennant(3).move(z=4.6)])
 
@@ -143,7 +162,8 @@ def marker(metres):
     """A distance board beside the landing slope."""
     board = box((1.7, 0.1, 1.1), RED, bevel=0.03) + lettering(
         str(metres), 1, SNOW, "glow", font=FONT).move(y=-0.07)
-    return (board.move(z=1.7) + beam((0, 0.1, -1), (0, 0.1, 1.5), 0.1, NAVY)).turn(z=-40).move(y=2.6)
+    post = beam((0, 0.1, -1), (0, 0.1, 1.5), 0.1, NAVY)
+    return (board.move(z=1.7) + post).turn(z=-40).move(y=2.6)
 
 
 def summit():
