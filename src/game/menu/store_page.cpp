@@ -47,6 +47,7 @@ public:
         schema.method(kDownload.payment, [] { pay(kDownload); });
     }
     void onStart() override {
+        storeProgressDefaults();
         payOwed();
         Shop::Checkearnedcash();
         checkLocks();
