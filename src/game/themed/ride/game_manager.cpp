@@ -93,7 +93,7 @@ void GameManager::GameStart() {
 }
 
 void GameManager::CoinCollected(const Vec3& Pos) {
-    instantiate("PellwynRideParticle/CoinCollect", {Pos, kNoRotation});
+    instantiate(_coinCollectParticle, {Pos, kNoRotation});
 }
 
 void GameManager::GameOver() {
@@ -104,7 +104,7 @@ void GameManager::GameOver() {
 
     audio().playAtPoint(_deadSound, {});
     _bloodEffect->setActive(true);
-    instantiate("PellwynRideParticle/LargeBlood",
+    instantiate(_largeBloodParticle,
                 {_motorCycle->body->object().position() - kForward, kNoRotation});
     _camera->lookAtTarget = false;
     _camera->dontLook = true;

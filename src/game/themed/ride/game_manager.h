@@ -9,18 +9,19 @@ namespace game::themed {
 enum class GameStates { GameStarted, GameEnd };
 
 /// Runs one attempt at a level of Pellwyn Ride: places bike and rider, keeps the clock, and leads
-/// to the result or the fail scene. List it before the camera.
+/// to the result or the fail scene. List it after the display, before the camera.
 class GameManager : public Component {
 public:
     /// That of the open level.
     static inline Ref<GameManager> _manager;
+
+    static constexpr const char* _bullet = "PellwynRideParticle/Bullet";
 
     Ref<Object> _playerPos;
     Ref<MotorCycleControll> _motorCycle;
     float MaxCamDis = 10;
     float MinCamDis = 0;
     GameStates _gameState = GameStates::GameStarted;
-    std::string _bullet = "PellwynRideParticle/Bullet";
     Sound _shootSound;
     Sound _checkPointSound;
     Sound _bikeIdle;
@@ -47,6 +48,9 @@ public:
     void onDisable() override;
 
 private:
+    static constexpr const char* _coinCollectParticle = "PellwynRideParticle/CoinCollect";
+    static constexpr const char* _largeBloodParticle = "PellwynRideParticle/LargeBlood";
+
     void SpawnPlayer(const Vec3& _pos);
     void loadSounds();
     void carryOverToCheckPoint();

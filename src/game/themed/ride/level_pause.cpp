@@ -1,4 +1,3 @@
-#include "engine/gui/screen_picture.h"
 #include "engine/tween/tween.h"
 #include "game/core/game.h"
 
@@ -34,29 +33,21 @@ public:
             _homeX = _home->position().y;
             _replayX = _replay->position().y;
             _soundX = _sound->position().y;
-            shade_ = _BG->get<ScreenPicture>().color;
         }
-        park(*_home, -0.1f);
-        park(*_replay, 1);
-        park(*_sound, -0.1f);
-        stopTweens(*_BG);
-        _BG->get<ScreenPicture>().color = shade_;
+        _home->setY(-0.1f);
+        _replay->setY(1);
+        _sound->setY(-0.1f);
     }
 
 private:
     static void slideIn(Object& button, float y) {
         moveTo(button, {.y = y, .time = 0.3f, .ease = Ease::linear, .ignoreTimeScale = true});
     }
-    static void park(Object& button, float y) {
-        stopTweens(button);
-        button.setY(y);
-    }
 
     // Despite their names, the heights of the buttons.
     float _homeX = 0;
     float _replayX = 0;
     float _soundX = 0;
-    Color shade_;
     bool firstTime = false;  // it has been hidden before
 };
 ENGINE_COMPONENT(LevelPause);

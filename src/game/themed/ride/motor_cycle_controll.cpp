@@ -38,8 +38,8 @@ void MotorCycleControll::onStart() {
 
 void MotorCycleControll::SetSmokeParticleEffects() {
     for (const Object* marker : allTagged("SmokePos")) {
-        const Object& exhaust = instantiate("PellwynRideParticle/SmokeEffectParent",
-                                            {marker->position(), kNoRotation, &body->object()});
+        const Object& exhaust =
+            instantiate(_smokeParticeParent, {marker->position(), kNoRotation, &body->object()});
         _fire.emplace_back(exhaust.child("fire").get<Particles>())->maxParticles = kFlamesFast;
     }
 }

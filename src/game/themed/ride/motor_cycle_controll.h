@@ -32,6 +32,7 @@ public:
 
 private:
     static constexpr float kCruisingSpeed = 10;
+    static constexpr const char* _smokeParticeParent = "PellwynRideParticle/SmokeEffectParent";
 
     void SetSmokeParticleEffects();
     void readTouches();

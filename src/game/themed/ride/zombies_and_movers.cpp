@@ -36,7 +36,7 @@ public:
         renderer().setEnabled(false);
         _zombiee->setActive(false);
         const Vec3 muzzle = manager()._motorCycle->frontWheel->position();
-        moveTo(instantiate(manager()._bullet, {muzzle, kNoRotation}),
+        moveTo(instantiate(GameManager::_bullet, {muzzle, kNoRotation}),
                Tween{.time = 0.4f}.to(chest));
         spend();
         ++StaticVariables::zombieCount;

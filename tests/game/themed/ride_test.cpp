@@ -1,0 +1,115 @@
+#include "engine/audio/audio.h"
+#include "engine/render/animator.h"
+#include "game/themed/ride_fixture.h"
+
+namespace game::themed {
+namespace {
+
+/// On a level track; see tests/assets/scenes/themed/strip.yaml.
+class Ride : public RideFixture {
+protected:
+    void SetUp() override { play("load Strip"); }
+
+    static float pitch() { return angleBetween(0, bike().body->object().angles().z); }
+};
+
+TEST_F(Ride, EveryBikeRollsInWithEveryRider) {
+    for (State::bikeNumber = 0; State::bikeNumber < kItemCount; ++State::bikeNumber) {
+        for (State::characterNumber = 0; State::characterNumber < kItemCount;
+             ++State::characterNumber) {
+            SCOPED_TRACE(
+                fmt::format("bike {}, rider {}", State::bikeNumber, State::characterNumber));
+            play("load Strip\nwait 3.5\nexpect crashed 0");
+            EXPECT_FALSE(bike().AutoMaticMove);
+            EXPECT_LT(glm::distance(bike()._character->position(), named("seat").position()),
+                      0.01f);
+            EXPECT_TRUE(bike()._character->get<Animator>().isPlaying(
+                std::to_string(State::bikeNumber + 1)));
+        }
+    }
+}
+
+TEST_F(Ride, PullsCoastsAndBrakesAsTheLevelsExpect) {
+    play("wait 3.5\nhold throttle\nwait 2.2");
+    EXPECT_NEAR(speed(), 18.4f, 0.2f);
+    EXPECT_TRUE(audio().isPlaying(GameManager::_manager->_bikeFast));
+    play("wait 2");
+    EXPECT_NEAR(speed(), 18.4f, 0.2f);
+    play("hold\nwait 1");
+    EXPECT_NEAR(speed(), 13.7f, 0.4f);
+
+    play("hold throttle\nwait 1");
+    const float from = position().x;
+    play("hold brake\nwait 1");
+    EXPECT_NEAR(position().x - from, 5, 0.6f);
+    EXPECT_TRUE(audio().isPlaying(GameManager::_manager->_bikeIdle));
+}
+
+TEST_F(Ride, TheBrakeCannotStopItOnAHurriedStretch) {
+    play("ride to 205\nhold brake\nwait 2");
+    EXPECT_NEAR(speed(), 9.4f, 1);  // brake and throttle take turns
+    play("wait 3");
+    EXPECT_NEAR(position().x, 241, 2);  // stopped just behind the stretch
+}
+
+TEST_F(Ride, ABikeThatFinishesOnTheBrakeStillReachesTheResult) {
+    play("ride to 296.5\nhold brake\nawait LevelComplete 20");
+}
+
+TEST_F(Ride, AZombieBehindTwoTriggersIsShotOnce) {
+    play("ride to 170");
+    EXPECT_EQ(State::zombieCount, 1);
+    play("wait 1\nexpect pos Marker 160 5 3");
+}
+
+TEST_F(Ride, ALaterDeathKeepsWhatTheFirstCarriedOver) {
+    play("ride to 110");
+    fallOff();
+    const float time = State::tempGameTime;
+    play("wait 2\ntap RETRY\nawait Theme1_Level1");  // the strip stands in for the first level
+    play("wait 2");
+    State::coinCount += 100;
+    fallOff();
+    EXPECT_EQ(State::coinTempCount, 15);
+    EXPECT_EQ(State::tempGameTime, time);
+}
+
+TEST_F(Ride, APauseCutShortLeavesThePanelWhole) {
+    play("wait 0.5\ntap PAUSE\nwait 1");
+    const std::string place = play("print pos RETRY");
+    for (int toggles = 0; toggles < 4; ++toggles) {
+        GameManager::_manager->OnPauseClick();
+        play("wait 0.1");
+    }
+    play("wait 1\nexpect timescale 0\nexpect text TimeText 0:00\nexpect pos RETRY " + place);
+    EXPECT_EQ(named<ScreenPicture>("PAUSE").color.a, 0.5f);
+}
+
+TEST_F(Ride, TheTestBikeDrivesAndLeansByKeys) {
+    play("load TestBike\nhold throttle\nwait 3");
+    const auto& body = named<RigidBody>("body");
+    EXPECT_NEAR(body.velocity().x, 18.4f, 0.3f);
+    play("hold throttle back\nwait 0.4");
+    EXPECT_GT(angleBetween(0, body.object().angles().z), 15);
+}
+
+class RideOnScreen : public Ride, public testing::WithParamInterface<const char*> {
+protected:
+    RideOnScreen() { arguments.insert(arguments.end(), {"--size", GetParam()}); }
+};
+
+TEST_P(RideOnScreen, EachControlAnswersAFingerOnItsPicture) {
+    play("wait 3.5\ndown Accelerate\nwait 1.5\nup");
+    EXPECT_GT(speed(), 12);
+    play("down LeanBack\nwait 0.6\nup");
+    EXPECT_GT(pitch(), 8);
+    play("wait 0.8\ndown LeanForward\nwait 0.5\nup");
+    EXPECT_LT(pitch(), -4);
+    play("down Brake\nwait 1\nup");
+    EXPECT_LT(speed(), 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RideOnScreen, testing::Values("1280x800", "2400x1080"));
+
+}  // namespace
+}  // namespace game::themed
