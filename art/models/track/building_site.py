@@ -13,8 +13,8 @@ def derrick():
     """Carries a pivot at the origin from a mast that is clear of a swing either way."""
     jib = mast(7.5, -0.6, 0.3, YELLOW).turn(x=-90).move(z=0.5)
     stays = tube([(0, 0, 0.8), (0, 4.4, 3), (0, 7.2, 0.8)], 0.05, NAVY, sides=4)
-    cab = box((1.5, 1.7, 1.5), RUST, "gloss", bevel=0.12) + box((1.54, 1, 0.6), "#9fdcff", "gloss"
-                                                                ).move(0, -0.38, 0.25)
+    window = box((1.54, 1, 0.6), "#9fdcff").move(0, -0.38, 0.25)
+    cab = box((1.5, 1.7, 1.5), RUST, bevel=0.12) + window
     return join([jib, stays, sphere(0.4, NAVY, sides=8, rings=4), cab.move(0, 4.4, -4),
                  mast(3, -45, 0.5, YELLOW).move(y=4.4),
                  box((1.2, 1.4, 1.4), CONCRETE, bevel=0.08).move(y=6.8)]).turn(z=-35)
@@ -26,14 +26,15 @@ def wrecking_ball():
         lambda centre, _: WHITE if abs(centre.z) < 0.3 else None)
     link = torus(0.15, 0.055, SLATE, "gloss", 6, 3).turn(x=90).scale(1, 1, 1.7).smooth()
     chain = join(link.turn(z=90 * i).move(z=-0.3 - 0.39 * i) for i in range(15))
-    return (ball + cone(0.42, 0.3, NAVY, top=0.2).move(z=1)).move(z=-CHAIN) + chain
+    return (ball + cone(0.42, 0.3, NAVY, "gloss", top=0.2).move(z=1)).move(z=-CHAIN) + chain
 
 
 def rotor():
     """Three blades, 5.2 m long, that turn about y."""
     def part(near, far, colour):
         return extrude([(-0.2 - far * 0.09, -far), (0.2 + far * 0.09, -far),
-                        (0.2 + near * 0.09, -near), (-0.2 - near * 0.09, -near)], 0.2, colour, "gloss")
+                        (0.2 + near * 0.09, -near), (-0.2 - near * 0.09, -near)],
+                       0.2, colour, "gloss")
     blade = join(part(1.04 * i, 1.04 * (i + 1), (RED, WHITE)[i % 2]) for i in range(5))
     return blade.ring(3, "y") + sphere(0.7, WHITE, "gloss").smooth()
 
@@ -76,7 +77,7 @@ def slings():
 def winch():
     """The hinge of a drawbridge."""
     cheek = extrude([(-2.4, -1.5), (0.9, -1.5), (0.9, 0.3), (-0.6, 2.6), (-1.6, 2.6)], 0.5, BLUE,
-                    "gloss", 0.08).move(y=2.7)
+                    bevel=0.08).move(y=2.7)
     return (cheek + axle(0.4, 5.4, NAVY).move(z=-0.5)
             + (axle(0.9, 0.2, YELLOW) + axle(0.3, 0.4, NAVY)).move(-1, 2.4, 1.7))
 
@@ -97,13 +98,13 @@ def skeleton():
 def supplies():
     bricks = box((1.3, 1, 0.9), "#d9694a", bevel=0.04).move(z=0.6) + box(
         (1.5, 1.1, 0.15), "#c8914f").move(z=0.08)
-    pipes = join(axle(0.2, 2.6, STEEL, "metal", 6).turn(z=90).move(2.4, y, z)
+    pipes = join(axle(0.2, 2.6, STEEL, sides=6).turn(z=90).move(2.4, y, z)
                  for y, z in ((-0.2, 0.2), (0.2, 0.2), (0, 0.54)))
     return bricks + pipes
 
 
 def mixer():
-    drum = lathe([(0.3, 0), (0.6, 0.3), (0.6, 0.7), (0.3, 1.3)], ORANGE, "gloss", 8).smooth()
+    drum = lathe([(0.3, 0), (0.6, 0.3), (0.6, 0.7), (0.3, 1.3)], ORANGE, sides=8).smooth()
     return (drum.turn(y=-50).move(0.4, 0, 0.8) + box((1.3, 0.7, 0.5), SLATE).move(z=0.5)
             + axle(0.28, 0.95, NAVY, sides=8).move(0.4, 0, 0.28))
 
@@ -114,12 +115,22 @@ def hoarding():
     return (face + stripes(4.4, 0.35).move(0, -0.07, -0.57)).move(z=1.5) + legs
 
 
+def warning_paint(length, width=4):
+    return stripes(length, width, (RED, WHITE)).turn(x=-90).move(z=0.025)
+
+
+def long_target():
+    """Frames the 11 m in which something that swings along the track can reach the rider."""
+    return (warning_paint(1).move(x=5).mirrored("x")
+            + warning_paint(9, 0.5).move(y=1.75).mirrored())
+
+
 plate, frame = deck(SPAN, RUST)
 PROPS = {
     "derrick": derrick(), "ball": wrecking_ball(), "rotor": rotor(), "rotorstand": rotor_stand(),
     "chute": chute(), "skip": skip(), "crate": crate(), "plate": plate, "span": frame,
     "slings": slings(), "winch": winch(), "skeleton": skeleton(), "supplies": supplies(),
     "mixer": mixer(), "hoarding": hoarding(),
-    "target": stripes(4, 2.4, (RED, WHITE)).turn(x=-90).turn(z=90).move(z=0.025),
+    "target": warning_paint(2.4), "longtarget": long_target(),
 }
 publish("track/building_site", PROPS, floating=PROPS)

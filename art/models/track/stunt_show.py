@@ -3,8 +3,8 @@ import random
 
 from kit.scenery import beam, panel, publish, ramp
 from kit.shape import join
-from kit.solids import box, cone, cylinder, lathe, polygons, torus
-from models.track._steelwork import (BLUE, NAVY, ORANGE, RED, SLATE, STEEL, WHITE, YELLOW, lamp,
+from kit.solids import box, cone, lathe, polygons, torus
+from models.track._steelwork import (BLUE, NAVY, ORANGE, RED, SLATE, STEEL, WHITE, YELLOW,
                                      mast, words)
 
 CYAN, PINK = "#27d3f5", "#ff3c8e"
@@ -43,7 +43,7 @@ def crowd(seed):
 def stand():
     steps = join(box((STAND_LENGTH, 1.1, 0.75), "#2c3a6e").move(0, *tier_at(tier)).move(z=-0.38)
                  for tier in range(TIERS))
-    base = box((STAND_LENGTH, 5.5, 18), "#39456e", "corrugated-wall").move(0, 2.2, -10)
+    base = box((STAND_LENGTH, 5.5, 18), "#2a3358").move(0, 2.2, -10)
     back = box((STAND_LENGTH, 0.2, 7.4), NAVY).move(0, 5.05, 2.6)
     title = words("VANTOREL STUNT SHOW", 1.5, YELLOW).move(0, 4.92, 5.1)
     neon = join(panel(STAND_LENGTH, 0.14, colour, "glow").move(0, y, z)
@@ -53,15 +53,15 @@ def stand():
 
 
 def searchlight():
-    shaft = lathe([(0.35, 0.8), (2.2, 45)], material="light", sides=6, caps=False).paint(
-        ramp((0, "#6a78a8"), (45, "#000000")))
-    return shaft + cone(0.35, 1, SLATE, sides=8, top=0.5) + cylinder(0.42, 1.03, WHITE, "glow", 8)
+    return lathe([(0.35, 0), (2.2, 45)], material="light", sides=6, caps=False).paint(
+        ramp((0, "#38426a"), (45, "#000000")))
 
 
 def light_arch():
     """A hoop of bulbs over the track, wide enough for the camera to pass through."""
     hoop = torus(5.6, 0.14, STEEL, sides=20, rings=3) + join(
-        torus(radius, 0.08, colour, "glow", 20, 3) for radius, colour in ((5.35, PINK), (5.85, CYAN)))
+        torus(radius, 0.08, colour, "glow", 20, 3)
+        for radius, colour in ((5.35, PINK), (5.85, CYAN)))
     return hoop.turn(y=90).move(y=-1, z=1) + beam((0, -1, -4.6), (0, -1, -25), 0.4, SLATE)
 
 
@@ -72,8 +72,7 @@ def fire_ring():
 
 
 def flame_pot():
-    return (cone(0.2, 1.3, STEEL, "metal", 8, top=0.3).move(z=-0.5)
-            + lamp("#ff8020", 0.3).move(z=0.85))
+    return cone(0.2, 1.3, RED, sides=8, top=0.3).move(z=-0.5)
 
 
 PROPS = {"stand": stand(), "crowd0": crowd(0), "crowd1": crowd(1), "searchlight": searchlight(),
