@@ -2,7 +2,7 @@
 from kit.horror import (BLOOD, BONE, EMBER, LILAC, MOSS, NIGHT, PUMPKIN, SLIME, STONE, VIOLET, WOOD,
                         banner, button, crossbones, drips, lettering, plank, save, slab, slime,
                         stone_button, symbol, tombstone)
-from kit.picture import Picture
+from kit.picture import Picture, mix
 
 BUTTONS = {
     "play": ("PLAY", "play", 330, 112, MOSS),
@@ -93,6 +93,7 @@ for number in range(1, 6):
 for name, words in (("settings", "SETTINGS"), ("pause", "PAUSED")):
     save(Picture(520, 420).put(slab(480, 370), 20, 50).put(banner(words, 520, 120)), name + "_board")
 save(banner("CHOOSE A LEVEL", 620), "choose_level")
+save(plank(460, 70, mix(WOOD, NIGHT, 0.35)), "hint_board")
 save(level_frame(), "level_frame")
 save(padlock(), "padlock")
 save(Picture(280, 176).rect(0, 0, 280, 176, NIGHT, opacity=0.6).put(padlock()), "level_lock")

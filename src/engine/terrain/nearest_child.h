@@ -9,7 +9,7 @@ namespace engine {
 class NearestChild : public Component {
 public:
     void onStart() override { choose(); }
-    void onLateFrame() override { choose(); }
+    void onLateFrame() override;
 
 private:
     void choose();

@@ -1,0 +1,104 @@
+#include "engine/audio/audio.h"
+#include "game/themed/click_event_manager.h"
+#include "game/themed/progress.h"
+#include "support/game_test.h"
+
+namespace game::themed {
+namespace {
+
+using State = StaticVariables;
+
+class ThemedScreens : public GameTest {
+protected:
+    ThemedScreens() : GameTest({"--game", "themed"}) {}
+
+    /// As if the button were still in reach.
+    static void click(const char* button) { ClickEventManager::CheckGUIClick(button); }
+
+    void finish(int theme, int level, float time) {
+        State::currentTheme = theme;
+        State::levelNumber = level;
+        State::gameTime = time;
+        play("load LevelComplete");
+    }
+};
+
+TEST_F(ThemedScreens, DamagedProgressKeepsWhatCanBeRead) {
+    play(R"(store-text UnlockedBikes x_1__7_0_1_1_1
+            store-text UnlockedLevels ?_1_1
+            store-text BestTime 31_-4_99999999999_2.5_44_50
+            await Menu)");
+    EXPECT_EQ(State::unlockedBikes, (ItemRow{1, 1, 0, 0, 0, 1}));
+    EXPECT_EQ(State::unlockedLevels, (LevelGrid{{{1, 1, 1, 0, 0}}}));
+    EXPECT_EQ(State::bestTime, (LevelGrid{{{31, 0, 0, 0, 44}, {50}}}));
+}
+
+TEST_F(ThemedScreens, ExactlyThePriceBuysAndOneCoinLessDoesNot) {
+    play(R"(store-int TotalCoins 4999
+            load BikeSelection
+            tap NEXT_ITEM
+            wait 1.6
+            tap "BUY BOTTON"
+            expect stored UnlockedBikes 1_0_0_0_0
+            store-int TotalCoins 5000
+            tap "BUY BOTTON"
+            expect stored UnlockedBikes 1_1_0_0_0_0_
+            expect stored TotalCoins 0)");
+}
+
+TEST_F(ThemedScreens, PagingPastAnEndDoesNothingAndButtonsReturnToTheirPlaces) {
+    play("load ThemeSelection");
+    for (const char* button : {"BACK", "NEXT", "NEXT", "NEXT", "BACK"}) {
+        click(button);
+        play("wait 0.55");  // the buttons are still sliding
+    }
+    EXPECT_EQ(State::currentTheme, 1);
+    play(R"(wait 1
+            expect pos "Main Camera" * -496.5 *
+            expect pos NEXT 1 0.5 0
+            expect pos BACK 0 0.5 0
+            load BikeSelection)");
+    click("PREV_ITEM");
+    play("wait 2\nexpect exists Item1 1");
+}
+
+TEST_F(ThemedScreens, ResultsKeepTheBestTimeAndOpenTheNextLevel) {
+    play("await Menu");
+    State::coinCount = 40;
+    finish(0, 0, 75);
+    play("expect text CoinCount 040\nexpect text TotalCoins 2500040");
+    finish(0, 0, 80);
+    play("wait 1.5\nexpect text YourTime 1:20\nexpect text BestTime 1:15");
+    finish(0, 0, 70);
+    finish(0, 4, 30);
+    finish(2, 4, 9);
+    play(R"(expect visible "NEXT LEVEL" 0
+            expect stored BestTime 70_0_0_0_30_0_0_0_0_0_0_0_0_0_9_
+            expect stored UnlockedLevels 1_1_0_0_0_1_0_0_0_0_0_0_0_0_0_)");
+}
+
+TEST_F(ThemedScreens, AButtonActsWhereTheFingerLifts) {
+    play(R"(load LevelFail
+            down RETRY
+            expect visible Highlight 1
+            move 20 700
+            up
+            expect visible Highlight 0
+            expect scene LevelFail
+            down RETRY
+            move THEME
+            up
+            await LevelSelection 0.1)");
+}
+
+TEST_F(ThemedScreens, OneTunePlaysAtATimeAcrossScenes) {
+    play("await Menu\nload Settings\ntap SETTINGSSOUND\nload LoadingScene");
+    EXPECT_TRUE(audio().isPlaying(loadSound("themed/music_menu")));
+    play("await Theme1_Level1");
+    EXPECT_TRUE(audio().isPlaying(loadSound("themed/music_ride")));
+    EXPECT_FALSE(audio().isPlaying(loadSound("themed/music_menu")));
+    EXPECT_EQ(audio().listenerVolume(), 0);
+}
+
+}  // namespace
+}  // namespace game::themed
