@@ -61,6 +61,7 @@ for name, metres in DISTANCES.items():
     for ending, selected in (("u", False), ("s", True)):
         ui.tab(f"{metres} m", "flag", selected, 250, 76).save(f"leveleditortexture/{name}-{ending}")
 
+ui.round_button("lock", size=132).save("singlemenu/lock")
 ui.tab("Free coins", "gift", True, 280, 64).save("singlemenu/free_coins")
 invitation().save("singlemenu/invitation")
 ui.button("Show me", "gift", "orange", 300, 84).save("singlemenu/show_offers")

@@ -38,6 +38,9 @@ Buttons SingleMenu::levelButtons() {
 void SingleMenu::Levelsup() {
     Storecheck = {&SingleMenu::Levelsup, &SingleMenu::Levelsdown};
     strip_ = {.name = kStrip, .pages = 5, .turnTime = 0.5f};
+    for (int level = 1; level <= kCampaignLevels; ++level) {
+        named<ScreenPicture>(buttonOf(level) + "Lock").setEnabled(!isLevelOpen(level));
+    }
     slideLevels(0, kArrive);
     topRowIn({"Leveltitle", Levelshomebtn}, kArrive);
     slide({{Nextbtn, {.y = 0}}, {Previousbtn, {.y = 0}}, {"Level shade", {.alpha = 0.5f}}},

@@ -7,6 +7,9 @@
 #include "game/singlemenu/pieces.h"
 
 namespace game {
+namespace single {
+struct Carousel;
+}
 
 /// A whole menu in one component, which sits on the camera. Every screen has a routine that slides
 /// it in ("up") and one that parks it out of reach ("down"). Menu1 and Menu_old are its two forms.
@@ -33,7 +36,6 @@ protected:
 
 private:
     using Step = void (SingleMenu::*)();
-    struct Carousel;
 
     // single_menu.cpp
     void Guicale() const;
@@ -78,11 +80,15 @@ private:
     void turnPage(int step);
 
     // upgrade_store.cpp
-    static const std::array<Carousel, 5> kCarousels;
     Buttons upgradeButtons();
     void Upgradeup();
     void Upgradedown();
-    void raise(const Carousel& carousel);
+    void Bikesup();
+    void Helmetup();
+    void Jerseyup();
+    void Packup();
+    void Paintup();
+    void raise(const single::Carousel& carousel);
     void leaveUpgradeStore();
     static void Upgradebuttonsdown();
     static void Upgradetitledown();
@@ -119,8 +125,8 @@ private:
         int pages = 0;
         float turnTime = 0;  // seconds
     } strip_;
-    int levelcount = 0;                   // its page, from 0
-    const Carousel* carousel_ = nullptr;  // the one last raised in this visit to the upgrade store
+    int levelcount = 0;                       // its page, from 0
+    Step carouselUp_ = &SingleMenu::Bikesup;  // the one that the upgrade store opens on
 
     bool cratelvl = false;  // the form takes choices
     // A text field's left edge is at the screen's width divided by its number.

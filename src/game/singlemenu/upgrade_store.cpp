@@ -7,35 +7,42 @@ namespace game {
 
 using namespace single;
 
-struct SingleMenu::Carousel {
+struct single::Carousel {
     Name tab;
     Name strip;
     const char* face;  // the tab's picture
     CameraViews::View view;
 };
 
-const std::array<SingleMenu::Carousel, 5> SingleMenu::kCarousels{{
-    {Bikebtn, "Bikeupgrade", "menu/tab_bikes", CameraViews::Bike},
-    {Helmetbtn, "Helmetupgrade", "menu/tab_helmets", CameraViews::Helmet},
-    {Jacketbtn, "Jacketupgrade", "menu/tab_jackets", CameraViews::Jacket},
-    {Packbtn, "Packupgrade", "menu/tab_packs", CameraViews::Pack},
-    {Paintbtn, "Paintupgrade", "menu/tab_pants", CameraViews::Paint},
-}};
+namespace {
+
+constexpr Carousel kBikes{Bikebtn, "Bikeupgrade", "bikes", CameraViews::Bike};
+constexpr Carousel kHelmets{Helmetbtn, "Helmetupgrade", "helmets", CameraViews::Helmet};
+constexpr Carousel kJerseys{Jacketbtn, "Jacketupgrade", "jackets", CameraViews::Jacket};
+constexpr Carousel kPacks{Packbtn, "Packupgrade", "packs", CameraViews::Pack};
+constexpr Carousel kTrousers{Paintbtn, "Paintupgrade", "pants", CameraViews::Paint};
+constexpr std::array kCarousels{kBikes, kHelmets, kJerseys, kPacks, kTrousers};
+
+}  // namespace
 
 Buttons SingleMenu::upgradeButtons() {
     const auto ride = [] { loading::open("LEVEL" + std::to_string(MenuState::Levelnumber)); };
-    Buttons buttons{{Gotoplaybtn, ride},
-                    {Upgradehomebtn,
-                     [this] { change(&SingleMenu::leaveUpgradeStore, &SingleMenu::Levelsup); }}};
-    for (const Carousel& carousel : kCarousels) {
-        const auto choose = [this, &carousel] {
+    const auto tab = [this](Step up) {
+        return [this, up] {
+            carouselUp_ = up;
             Upgradedown();
-            raise(carousel);
+            (this->*up)();
             callLater("Resetbutton", 1.5f);
         };
-        buttons.push_back({carousel.tab, choose});
-    }
-    return buttons;
+    };
+    const auto goBack = [this] { change(&SingleMenu::leaveUpgradeStore, &SingleMenu::Levelsup); };
+    return {{Bikebtn, tab(&SingleMenu::Bikesup)},
+            {Helmetbtn, tab(&SingleMenu::Helmetup)},
+            {Jacketbtn, tab(&SingleMenu::Jerseyup)},
+            {Packbtn, tab(&SingleMenu::Packup)},
+            {Paintbtn, tab(&SingleMenu::Paintup)},
+            {Gotoplaybtn, ride},
+            {Upgradehomebtn, goBack}};
 }
 
 void SingleMenu::Upgradeup() {
@@ -43,38 +50,59 @@ void SingleMenu::Upgradeup() {
     for (const Carousel& each : kCarousels) slide(each.tab, {.y = 0.848f, .delay = 1.25f});
     topRowIn({Upgradetitlebtn, Upgradehomebtn}, {.time = 1, .delay = 1});
     views_.endTour();
-    raise(carousel_ ? *carousel_ : kCarousels.front());
+    (this->*carouselUp_)();
+}
+
+void SingleMenu::Bikesup() {
+    raise(kBikes);
+    slide("Bikedetails", {.y = 0.55f, .time = 1, .delay = 1});
+}
+
+void SingleMenu::Helmetup() {
+    raise(kHelmets);
+}
+
+void SingleMenu::Jerseyup() {
+    raise(kJerseys);
+}
+
+void SingleMenu::Packup() {
+    raise(kPacks);
+}
+
+void SingleMenu::Paintup() {
+    raise(kTrousers);
 }
 
 void SingleMenu::raise(const Carousel& carousel) {
-    carousel_ = &carousel;
     strip_ = {.name = carousel.strip, .pages = 3, .turnTime = 1};
     views_.camview = carousel.view;
     for (const Carousel& each : kCarousels) {
+        const std::string face = std::string("menu/tab_") + each.face;
         named<ScreenPicture>(each.tab).texture =
-            loadTexture(std::string(each.face) + (&each == &carousel ? "_chosen" : ""));
+            loadTexture(each.view == carousel.view ? face + "_chosen" : face);
     }
 
     slide({{carousel.strip, {.x = 0, .y = 0}}, {Nextbtn, {.y = 0}}, {Previousbtn, {.y = 0}}},
           {.time = 1, .delay = 0.5f});
-    const Motion later{.time = 1, .delay = 1};
     slide({{"Buy", {.y = 0.3f}}, {"Cost", {.y = 0.435f}}, {Gotoplaybtn, {.y = 0.3f, .time = 0.5f}}},
-          later);
-    if (carousel.view == CameraViews::Bike) slideTo(0.55f, {"Bikedetails"}, later);
+          {.time = 1, .delay = 1});
     Freecoinsdown();
 }
 
 void SingleMenu::Upgradedown() {
     strip_ = {};
     levelcount = 0;
-    const Slides rows{{carousel_->strip, {.y = kBelow, .delay = 0.2f}},
-                      {carousel_->strip, {.x = 0}},
-                      {Previousbtn, {.y = kBelow, .delay = 0.2f}},
-                      {Nextbtn, {.y = kBelow, .delay = 0.2f}},
-                      {"Bikedetails", {.y = kBelow}},
-                      {"Cost", {.y = kAbove}},
-                      {"Buy", {.y = kAbove}},
-                      {Gotoplaybtn, {.y = -1.25f, .time = 0.5f}}};
+    Slides rows{{Previousbtn, {.y = kBelow, .delay = 0.2f}},
+                {Nextbtn, {.y = kBelow, .delay = 0.2f}},
+                {"Bikedetails", {.y = kBelow}},
+                {"Cost", {.y = kAbove}},
+                {"Buy", {.y = kAbove}},
+                {Gotoplaybtn, {.y = -1.25f, .time = 0.5f}}};
+    for (const Carousel& each : kCarousels) {
+        rows.push_back({each.strip, {.y = kBelow, .delay = 0.2f}});
+        rows.push_back({each.strip, {.x = 0}});  // its first page
+    }
     // A rise that is still waiting would start after these, and undo them.
     for (const Slide& row : rows) stopTweens(row.piece.get());
     slide(rows, leave(0.2f, 0.5f));
@@ -83,7 +111,7 @@ void SingleMenu::Upgradedown() {
 void SingleMenu::leaveUpgradeStore() {
     Shop::Resetbutton();
     Upgradedown();
-    carousel_ = nullptr;
+    carouselUp_ = &SingleMenu::Bikesup;
     views_.camview = CameraViews::Home;
     topRowOut({Upgradetitlebtn, Upgradehomebtn}, leave(0.5f, 0.5f));
     Upgradebuttonsdown();

@@ -1,4 +1,6 @@
+#include "engine/gui/screen_picture.h"
 #include "engine/render/camera.h"
+#include "game/core/buttons.h"
 #include "game/core/menu_state.h"
 #include "support/game_test.h"
 
@@ -56,7 +58,11 @@ TEST_F(SingleMenuTest, HastyTapsLeaveOneScreen) {
 
 TEST_F(SingleMenuTest, ClosingTheFormTakesItsFieldAndItsQuestionAlong) {
     visit({"Cratelvl"});
-    play("tap Create\nwait 1.97\ndown 64 716\nup\nwait 3");
+    // Before the field is due, the back button is still above the screen and out of a tap's reach.
+    play("tap Create\nwait 1.8");
+    const Rect back = named<ScreenPicture>("creatlvlback").screenRect();
+    named<PressHandler>("Main Camera").clickcontrol({back.x + 10, back.y + 10});
+    play("wait 3");
     expectShown({"Create"});
     play("type Lost");
     visit({"Create", "Theme1", "Distance3"});
