@@ -29,7 +29,8 @@ def drips(left, right, top, depth, seed, thickness=10, pitch=26):
     """Outline of a band of goo whose drips hang up to `depth` below it."""
     chance, count = random.Random(seed), max(2, round((right - left) / pitch))
     step, base = (right - left) / count, top + thickness
-    outline = f"M{right} {base}Q{right} {top} {right - 8} {top}H{left + 8}Q{left} {top} {left} {base}"
+    outline = f"M{right} {base}Q{right} {top} {right - 8} {top}H{left + 8}"
+    outline += f"Q{left} {top} {left} {base}"
     for index in range(count):
         radius = step * chance.uniform(0.16, 0.27)
         hollow, fall = step / 2 - radius, depth * chance.random() ** (1 if index % 2 else 3)

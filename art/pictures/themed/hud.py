@@ -2,7 +2,7 @@
 import math
 import random
 
-from kit.horror import (BLOOD, BONE, MOSS, NIGHT, SLIME, VIOLET, banner, drips, plank, save, symbol)
+from kit.horror import BLOOD, BONE, MOSS, NIGHT, SLIME, VIOLET, banner, drips, plank, save, symbol
 from kit.picture import WHITE, Picture, circle, mix
 
 
@@ -16,19 +16,27 @@ def control(name, colour, pressed=False):
     return art.centre(symbol(name, 76))
 
 
-def splatter():
-    """Cartoon blood round the edges of the screen."""
+def splats(colour):
     art, chance = Picture(640, 400), random.Random(6)
-    art.rect(-90, -60, 820, 520, art.gradient((BLOOD, 0, 0.45), (BLOOD, 0.7), direction="out"))
-    art.path(drips(-12, 652, -8, 80, 9, 20, 30), BLOOD)
-    for x, y, size in ((40, 290, 44), (590, 330, 52), (560, 150, 24), (150, 372, 22), (70, 140, 16)):
-        art.path(circle(x, y, size), BLOOD)
+    art.path(drips(-12, 652, -8, 80, 9, 20, 30), colour)
+    spots = ((30, 230, 36), (610, 250, 40), (540, 140, 18), (200, 372, 22), (430, 384, 16))
+    for x, y, size in spots:
+        art.path(circle(x, y, size), colour)
         for _ in range(11):
             angle, reach = chance.uniform(0, math.tau), size * chance.uniform(1.1, 1.8)
             dx, dy = reach * math.cos(angle), reach * math.sin(angle)
-            art.path(f"M{x} {y}l{dx} {dy}m{dx * 0.3} {dy * 0.3}h0.1", stroke=BLOOD,
+            art.path(f"M{x} {y}l{dx} {dy}m{dx * 0.3} {dy * 0.3}h0.1", stroke=colour,
                      stroke_width=size * chance.uniform(0.12, 0.32))
+        art.path(f"M{x - size * 0.6} {y}q0 {-size * 0.55} {size * 0.5} {-size * 0.6}", stroke=WHITE,
+                 stroke_width=size / 8, opacity=0.4)
     return art
+
+
+def splatter():
+    """Cartoon blood round the edges of the screen."""
+    art, dried = Picture(640, 400), mix(BLOOD, NIGHT, 0.6)
+    art.rect(-90, -60, 820, 520, art.gradient((dried, 0, 0.45), (dried, 0.85), direction="out"))
+    return art.put(splats(dried), 1, 3).put(splats(BLOOD))
 
 
 for name in ("lean_back", "lean_forward"):

@@ -68,9 +68,8 @@ def grave():
     lettering(art, "R.I.P.", 230, 205, 74)
     lettering(art, "LEVEL FAILED", 230, 284, 34, "#FF5A62")
     art.text("Here lies a brave rider", 230, 332, 21, NIGHT, "horror", shadow=False)
-    art.path("M8 412Q20 366 70 374Q110 352 160 372Q230 354 300 372Q350 352 392 374Q442 366 452 412Z",
-             art.gradient("#3A9C70", "#1C4A50"), stroke=NIGHT, stroke_width=5)
-    return art
+    turf = "M8 412Q20 366 70 374Q110 352 160 372Q230 354 300 372Q350 352 392 374Q442 366 452 412Z"
+    return art.path(turf, art.gradient("#3A9C70", "#1C4A50"), stroke=NIGHT, stroke_width=5)
 
 
 def fringe():
@@ -91,7 +90,8 @@ for number, world in enumerate(WORLDS, 1):
 for number in range(1, 6):
     save(lettering(plank(200, 66, WOOD, number), f"LEVEL {number}", 100, 31, 25), f"level{number}")
 for name, words in (("settings", "SETTINGS"), ("pause", "PAUSED")):
-    save(Picture(520, 420).put(slab(480, 370), 20, 50).put(banner(words, 520, 120)), name + "_board")
+    board = Picture(520, 420).put(slab(480, 370), 20, 50).put(banner(words, 520, 120))
+    save(board, name + "_board")
 save(banner("CHOOSE A LEVEL", 620), "choose_level")
 save(plank(460, 70, mix(WOOD, NIGHT, 0.35)), "hint_board")
 save(level_frame(), "level_frame")

@@ -1,7 +1,7 @@
 """Name plates, stat bars and tags of Pellwyn Ride's showrooms."""
 from kit.horror import (BLOOD, NIGHT, PUMPKIN, SLIME, STONE, VIOLET, banner, lettering, plank,
                         save, slab, symbol)
-from kit.picture import WHITE, Picture
+from kit.picture import WHITE
 
 # The bars rate an item's character, out of six; they all ride alike.
 STOCK = {

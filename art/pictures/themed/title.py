@@ -9,8 +9,9 @@ from kit.picture import WHITE, Picture, circle, mix, slanted
 def dripping(art, words, x, y, size, face, goo, seed):
     """Tall letters with goo running down them."""
     run = drips(0, 900, 0, size * 0.3, seed, size * 0.76, size * 0.27)
+    shade = mix(face, NIGHT, 0.3)
     paint = art.define("pattern", f'<path d="M0 0H900V400H0Z" fill="{face}"/>'
-                       f'<path d="{run}" fill="{mix(face, NIGHT, 0.3)}" transform="translate(0 4)"/>'
+                       f'<path d="{run}" fill="{shade}" transform="translate(0 4)"/>'
                        f'<path d="{run}" fill="{goo}"/>',
                        x=-450, y=-size, width=900, height=400, patternUnits="userSpaceOnUse")
     layers = [(9, NIGHT, 0.3), (0, NIGHT, 0.3), (7, VIOLET, 0.19), (0, VIOLET, 0.19),
@@ -41,14 +42,15 @@ def moonrise():
                  WHITE, opacity=0.7)
     art.path(circle(640, 370, 520), art.gradient(("#E8D0FF", 0.7), ("#E8D0FF", 0), direction="out"))
     art.path(circle(640, 370, 235), art.gradient("#FFF9E0", "#F5D9A0"))
-    art.path(circle(540, 250, 34) + circle(760, 290, 22) + circle(690, 540, 28), EMBER, opacity=0.14)
+    craters = circle(540, 250, 34) + circle(760, 290, 22) + circle(690, 540, 28)
+    art.path(craters, EMBER, opacity=0.14)
     for base, colour, scale in ((600, "#41246E", 0.6), (660, NIGHT, 1.15)):
         art.path(f"M0 {base - 22}Q320 {base + 4} 640 {base}T1280 {base - 26}V800H0Z", colour)
         for x in range(20, 1280, int(105 * scale)):
             grave = chance.choice(("M-20 20V-36a20 20 0 0 1 40 0V20Z",
                                    "M-6 20V-40H-22V-52H-6V-70H6V-52H22V-40H6V20Z"))
-            art.path(grave, colour, transform=f"translate({x + chance.uniform(-20, 20)} {base - 6}) "
-                                              f"rotate({chance.uniform(-12, 12)}) scale({scale})")
+            place = f"translate({x + chance.uniform(-20, 20)} {base - 6}) scale({scale})"
+            art.path(grave, colour, transform=f"{place} rotate({chance.uniform(-12, 12)})")
     for _ in range(9):
         x = chance.choice((1, -1)) * chance.uniform(350, 600) + 640
         art.centre(bat(), x, chance.uniform(150, 480), chance.uniform(0.3, 0.8))

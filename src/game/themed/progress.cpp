@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/platform/store.h"
 
@@ -70,7 +71,9 @@ void storeUnlockedLevels() {
 }
 
 void storeBestTimes() {
-    store().setText(kTimes.key, written(State::bestTime));
+    const std::string times = written(State::bestTime);
+    logDebug("BestimeData {}", times);
+    store().setText(kTimes.key, times);
 }
 
 void storeOwnership() {

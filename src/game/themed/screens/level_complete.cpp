@@ -16,6 +16,8 @@ public:
     Ref<ScreenText> _yourTime, _bestTime, _totalCoins, _coinCount, _enemyCount;
     Ref<ScreenPicture> _nextLevel;
 
+    static std::string SetTimrFormat(float time) { return clockText(time); }
+
     void describe(Schema& schema) override;
     void onStart() override;
 
@@ -67,7 +69,7 @@ void LevelComplete::SetBestTime() const {
         best = int(std::lrint(State::gameTime));
         storeBestTimes();
     }
-    _bestTime->text = clockText(float(best));
+    _bestTime->text = SetTimrFormat(float(best));
 }
 
 void LevelComplete::UnlockNextLevel() {
@@ -80,7 +82,7 @@ void LevelComplete::UnlockNextLevel() {
 
 Routine LevelComplete::SetTime() {
     for (int second = 0; float(second) <= State::gameTime; ++second) {
-        _yourTime->text = clockText(float(second));
+        _yourTime->text = SetTimrFormat(float(second));
         co_await seconds(0.01f);
     }
 }
