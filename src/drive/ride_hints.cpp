@@ -27,6 +27,7 @@ void Stop::describe(Schema& schema) {
     schema.field("watch", watch);
     schema.field("x", x);
     schema.field("y", y);
+    schema.field("z", z);
     schema.field("angle", angle);
     schema.field("moving", moving);
 }

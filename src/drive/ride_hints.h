@@ -27,8 +27,9 @@ struct Stop {
     // Ranges for the watched object's position and its angle about z, in (-180, 180].
     std::optional<engine::Vec2> x;
     std::optional<engine::Vec2> y;
+    std::optional<engine::Vec2> z;
     std::optional<engine::Vec2> angle;
-    std::string moving;  // also wanted of it: left, right, up, down, clockwise or anticlockwise
+    std::string moving;  // also wanted of it: left, right, up, down, away, clockwise, anticlockwise
 
     void describe(engine::Schema& schema);
 };

@@ -31,13 +31,14 @@ bool isWithin(const std::optional<Vec2>& range, float value) {
     return !range || (value >= range->x && value <= range->y);
 }
 
-/// `change` is of x, y and the angle.
-bool isMoving(const std::string& way, const Vec3& change) {
+/// `change` is of x, y, z and the angle.
+bool isMoving(const std::string& way, const Vec4& change) {
     if (way.empty()) return true;
     if (way == "left" || way == "right") return way == "left" ? change.x < 0 : change.x > 0;
     if (way == "down" || way == "up") return way == "down" ? change.y < 0 : change.y > 0;
-    if (way == "clockwise") return angleBetween(0, change.z) < 0;
-    if (way == "anticlockwise") return angleBetween(0, change.z) > 0;
+    if (way == "away") return change.z > 0;
+    if (way == "clockwise") return angleBetween(0, change.w) < 0;
+    if (way == "anticlockwise") return angleBetween(0, change.w) > 0;
     throw ScriptError("a hint waits for something moving '" + way + "'");
 }
 
@@ -91,10 +92,10 @@ bool TestRider::isStopping(const SeenBike& bike) {
 bool TestRider::isWayClear(const Stop& stop) {
     if (stop.watch.empty()) return true;
     const Object& watched = named(stop.watch);
-    const Vec3 pose(Vec2(watched.position()), angleBetween(0, watched.angles().z));
-    const Vec3 change = pose - std::exchange(watchedPose_, pose).value_or(pose);
-    return isWithin(stop.x, pose.x) && isWithin(stop.y, pose.y) && isWithin(stop.angle, pose.z) &&
-           isMoving(stop.moving, change);
+    const Vec4 pose(watched.position(), angleBetween(0, watched.angles().z));
+    const Vec4 change = pose - std::exchange(watchedPose_, pose).value_or(pose);
+    return isWithin(stop.x, pose.x) && isWithin(stop.y, pose.y) && isWithin(stop.z, pose.z) &&
+           isWithin(stop.angle, pose.w) && isMoving(stop.moving, change);
 }
 
 RidingKeys TestRider::onGround(const SeenBike& bike, const Stretch& hint) const {

@@ -30,7 +30,7 @@ private:
     RideHints hints_;
     size_t nextStop_ = 0;
     std::optional<float> waitedFor_;
-    std::optional<engine::Vec3> watchedPose_;  // x, y and angle, a tick ago
+    std::optional<engine::Vec4> watchedPose_;  // x, y, z and angle, a tick ago
     float turnOwed_ = 0;  // what to add to the pitch to end a flip level; 0 in plain flight
     float lastPitch_ = 0;
     float turned_ = 0;  // the pitch, counted on past half a turn during a flight

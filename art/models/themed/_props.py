@@ -8,15 +8,34 @@ from mathutils import Vector
 from kit.scenery import beam, halo, panel, ramp
 from kit.shape import join
 from kit.solids import cone, extrude, lathe, lettering, polygons, tube
-from models.themed._forms import CANDLE, INK, IRON, arc, block, flame, pumpkin, spike
+from models.themed._forms import BLOOD, CANDLE, GOLD, INK, IRON, arc, block, flame, pumpkin, spike
 
 HEAVY_FONT = check_output(["fc-match", "-f", "%{file}", "League Spartan:style=Black"], text=True)
 CAMERA_YAW = 40
+DANGER = "#ff2a3c"
 
 
 def facing_out(shape):
     """Turns something that looks along +x to look along -y."""
     return shape.turn(z=-90)
+
+
+def towards_rider(shape):
+    """Turns something that shows its front to -y to show it to -x."""
+    return shape.turn(z=-90)
+
+
+def striped(length, width, height):
+    """A hazard band lying along x. It is unlit, so that it reads from its shaded side too."""
+    count = round(length / 0.5)
+    return join(block(((i + 0.5) * length / count - length / 2, 0, 0),
+                      (length / count, width, height), GOLD if i % 2 else BLOOD, "glow")
+                for i in range(count))
+
+
+def chain(length):
+    return join(block((0, 0, (i + 0.5) * 0.7), (0.26, 0.07, 0.8), IRON).turn(z=90 * i)
+                for i in range(round(length / 0.7)))
 
 
 def glare(at, radius, colour):
@@ -30,6 +49,13 @@ def light_pool(radius, colour):
 
 def words(text, height, colour, material="glow"):
     return lettering(text, height, colour, material, font=HEAVY_FONT)
+
+
+def signboard(text, width, height, colour):
+    """Neon letters in a neon frame, centred on the origin."""
+    return (block((0, 0, 0), (width, 0.2, height), colour, "glow")
+            + block((0, 0, 0), (width - 0.25, 0.3, height - 0.25), INK)
+            + words(text, height * 0.95, colour).move(y=-0.18))
 
 
 def arched(width, height, steps=4):

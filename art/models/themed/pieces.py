@@ -8,14 +8,10 @@ from kit.shape import join
 from kit.solids import cone, cylinder, extrude, lathe, tube
 from models.themed._forms import (BLOOD, CANDLE, CHROME, DARK_WOOD, GOLD, INK, IRON, SLIME, SPECTRE,
                                   VIOLET, WOOD, arc, block, flame, skull, spike, wing)
-from models.themed._props import facing_out, fire, glare, lantern_pumpkin, plate, words
+from models.themed._props import (DANGER, chain, facing_out, fire, glare, lantern_pumpkin, plate,
+                                  striped, towards_rider, words)
 
-STONE, DANGER = "#8d8cc0", "#ff2a3c"
-
-
-def towards_rider(shape):
-    """Turns something that shows its front to -y to show it to -x."""
-    return shape.turn(z=-90)
+STONE = "#8d8cc0"
 
 
 def coin():
@@ -47,14 +43,6 @@ def gate(text, colour, haze):
     return towards_rider(shape) + join(glare((0, y, 5.2), 1.5, haze) for y in (-2.9, 2.9))
 
 
-def striped(length, width, height):
-    """A hazard band lying along x. It is unlit, so that it reads from its shaded side too."""
-    count = round(length / 0.5)
-    return join(block(((i + 0.5) * length / count - length / 2, 0, 0),
-                      (length / count, width, height), GOLD if i % 2 else BLOOD, "glow")
-                for i in range(count))
-
-
 def spikes(columns, rows):
     return join(cone(0.24, 0.8, sides=4).move(x, y) for x in columns
                 for y in rows).paint(ramp((0.1, CHROME), (0.7, BLOOD)))
@@ -67,11 +55,6 @@ def crusher():
     face = skull(BLOOD).scale(0.4, 0.85, 0.8).turn(z=180).move(-1.2, 0, 2.2)
     return (weight + face + spikes((-0.7, 0.7), (-1.5, -0.5, 0.5, 1.5)).turn(x=180).move(z=0.8)
             + chain(14).move(0, 1.4, 3).mirrored())
-
-
-def chain(length):
-    return join(block((0, 0, (i + 0.5) * 0.7), (0.26, 0.07, 0.8), IRON).turn(z=90 * i)
-                for i in range(round(length / 0.7)))
 
 
 def platform():

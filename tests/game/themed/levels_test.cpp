@@ -1,5 +1,3 @@
-#include <filesystem>
-
 #include "engine/content/scenes.h"
 #include "game/themed/ride_fixture.h"
 
@@ -10,10 +8,7 @@ std::vector<std::string> levelNames() {
     std::vector<std::string> names;
     for (int theme = 1; theme <= kThemeCount; ++theme) {
         for (int level = 1; level <= kLevelsPerTheme; ++level) {
-            const auto file =
-                fmt::format("assets/scenes/themed/levels/theme{}_level{}.yaml", theme, level);
-            if (std::filesystem::exists(file))
-                names.push_back(fmt::format("Theme{}_Level{}", theme, level));
+            names.push_back(fmt::format("Theme{}_Level{}", theme, level));
         }
     }
     return names;
