@@ -1,5 +1,6 @@
 #include "game/core/buttons.h"
 
+#include "engine/audio/audio.h"
 #include "engine/gui/screen_picture.h"
 #include "engine/input/input.h"
 
@@ -14,6 +15,10 @@ void press(const Vec2& point, const Buttons& buttons) {
     for (const Button& button : buttons) {
         if (isOver(button.picture, point)) button.action();
     }
+}
+
+void playClick() {
+    audio().playAtPoint(loadSound("ui/click"), {});
 }
 
 void PressHandler::onFrame() {

@@ -23,6 +23,9 @@ bool isOver(const ScreenPiece& picture, const Vec2& point);
 /// Runs the action of every button under the point, in order.
 void press(const Vec2& point, const Buttons& buttons);
 
+/// The sound of a button that has no ClickSound. It outlasts the scene.
+void playClick();
+
 /// A component that answers presses anywhere on the screen, also while the game is frozen.
 class PressHandler : public Component {
 public:

@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "game/core/buttons.h"
 #include "game/editor/leveleditorsound.h"
 #include "game/editor/main_view.h"
 #include "game/editor/rt_camera_controller.h"
@@ -16,6 +17,7 @@ namespace game {
 namespace {
 
 constexpr float kReach = 12;  // metres along the pointer's ray at which a piece appears
+constexpr Color kIdleTint{0.5f, 0.5f, 0.5f, 1};  // the pause panel's shade lies below the bar
 
 // These are pixels of a screen 1280 wide.
 constexpr float kArrowRoom = 54;  // at each end of the bar
@@ -67,6 +69,8 @@ void Inventory::onInterface() {
     if (IsTestingModeEnabled) return;
     const int width = screenWidth();
     const float scale = layoutScale();
+    const GuiScope scope;
+    if (EditortargetState::ispaused) gui().color = kIdleTint;
     gui().box({10 * scale, 0, width - width / 35, screenHeight() / 6.8}, "", bg);
 
     const float margin = kArrowRoom * scale;
@@ -89,11 +93,13 @@ void Inventory::drawScrollButtons(float range) {
     const float scale = layoutScale();
     const auto scrollButton = [&](float x, const GuiStyle& style, float step) {
         if (!gui().button({x, 100 * scale, 50 * scale, 50 * scale}, "", style)) return;
+        playClick();
         scrollPosition.x += step * scale;
         holdCamera();
     };
-    if (scrollPosition.x < range)
-        scrollButton(screenWidth() - 180 * scale, nextbtnStyle, kScrollStep);
+    if (scrollPosition.x < range) {
+        scrollButton(float(screenWidth()) - 180 * scale, nextbtnStyle, kScrollStep);
+    }
     if (scrollPosition.x > 0) scrollButton(50 * scale, prevbtnStyle, -kScrollStep);
 }
 
@@ -105,7 +111,8 @@ void Inventory::checkButtonsClick() {
 
 void Inventory::creatObject(std::string_view name) {
     editorSound().Checksound(Leveleditorsound::kCreate);
-    point = mainCamera().screenRay(input().pointer()).at(kReach);
+    const Ray raay = mainCamera().screenRay(input().pointer());
+    point = raay.at(kReach);
     if (tutorial() && !tutorial()->requestPiece(name)) return;
     showViewButtons(false);
     if (!levelformat::isPieceName(name)) return;

@@ -1,7 +1,6 @@
 #include "engine/content/scenes.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
-#include "game/core/menu_state.h"
 #include "game/core/ride_state.h"
 #include "game/core/screen_size.h"
 #include "game/editor/main_view.h"
@@ -22,6 +21,7 @@ public:
     void describe(Schema& schema) override {
         TextResultScreen::describe(schema);
         schema.field("nextPanel", nextPanel);
+        schema.method("Leveleditreplay", [this] { Leveleditreplay(); });
     }
 
     void onStart() override {
@@ -70,7 +70,7 @@ private:
                 {"Next", [this] { backToEditing(); }},
                 {"Home", [this] { goHome(); }},
                 {"Share", [this] { LevelParser::shareMyLevelCode(publishtext->text); }},
-                {"Createnew", createNew},
+                {"Createnew", leaveForNewLevel},
                 {"Replay", [this] { backToEditing(); }},
                 {"Selectbutton", [this] { flipTerms(); }},
                 {"Fb", [this] { publishLevel(); }}};
@@ -80,12 +80,6 @@ private:
         keepUnpublished();
         loadScene("Menu");
         BodyTriggerCsState::Islevelcompleted = BodyTriggerCsState::EditorlevelComplete = false;
-    }
-
-    static void createNew() {
-        loadScene("Menu");
-        MenuState::Iscreatenew = true;
-        MenuState::islevelcomplete = false;
     }
 
     void backToEditing() {

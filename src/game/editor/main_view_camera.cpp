@@ -69,6 +69,7 @@ bool MainView::startFocusTrip() {
     const bool toFinish = face == finishFace;
     if (toFinish ? isend : isstart) return true;
     if (tutorial() && !tutorial()->requestFocus(toFinish)) return false;
+    playClick();
     isend = toFinish;
     isstart = !toFinish;
     face = toFinish ? named<ScreenPicture>("Pointstart").texture : finishFace;

@@ -3,6 +3,7 @@
 #include "engine/content/templates.h"
 #include "engine/gui/gui.h"
 #include "engine/platform/screen.h"
+#include "game/core/buttons.h"
 #include "game/core/level_state.h"
 #include "game/core/ride_state.h"
 #include "game/editor/leftovers/main_camera.h"
@@ -27,7 +28,9 @@ bool MainView::modeButton(double x, double y, const TexturePtr& face) {
     testScene.background = face;
     const int height = screenWidth() / 20;
     y = std::min<double>(y, screenHeight() - height);  // or a wide screen would cut it off
-    return gui().button({x, y, screenWidth() / 6, height}, "", testScene);
+    const bool pressed = gui().button({x, y, screenWidth() / 6, height}, "", testScene);
+    if (pressed) playClick();
+    return pressed;
 }
 
 void MainView::drawTestButton() {
@@ -81,7 +84,8 @@ void MainView::followBike(bool following) {
 Routine MainView::resetBike() {
     co_await seconds(1);
     Motorcycle_ControllerState::crash = iscrashed = false;
-    if (!nowinTestMode) co_return;
+    // A rider thrown over the line has finished, and it is he who opens the completion screen.
+    if (!nowinTestMode || BodyTriggerCsState::EditorlevelComplete) co_return;
     originalBike->destroy();
     Placement placement = Placement::at(*dummyBike);
     if (triggercheckState::savepos != Vec3(0)) placement.position = triggercheckState::savepos;

@@ -23,19 +23,25 @@ void RTCameraController::describe(Schema& schema) {
 void RTCameraController::cameraSliderOnn(bool on) {
     cameraSliderOn = on;
     mouseDown = false;
-    diff_ = outSpeed_ = {};
-    previous_ = input().pointer();
+    xdiff = ydiff = XoutSpeed = YoutSpeed = 0;
+    notePointer();
+}
+
+void RTCameraController::notePointer() {
+    initx = input().pointer().x;
+    inity = input().pointer().y;
 }
 
 void RTCameraController::onFrame() {
     if (!cameraSliderOn) return;
     if (input().pointerPressed() && !MainViewState::nowinTestMode && !EditortargetState::ispaused) {
         mouseDown = true;
-        previous_ = input().pointer();
+        notePointer();
     }
     if (input().pointerReleased()) {
         mouseDown = false;
-        outSpeed_ = std::exchange(diff_, {}) * moveOffset;
+        XoutSpeed = std::exchange(xdiff, 0) * moveOffset;
+        YoutSpeed = std::exchange(ydiff, 0) * moveOffset;
     }
 
     Object& camera = mainCamera().object();
@@ -45,22 +51,25 @@ void RTCameraController::onFrame() {
 }
 
 void RTCameraController::drag(Vec3& camera) {
-    diff_ = input().pointer() - std::exchange(previous_, input().pointer());
-    camera.x = std::max(camera.x - diff_.x * moveOffset, XLimit);
-    camera.y = std::max(camera.y - diff_.y * moveOffset, YLimit);
+    const Vec2 pointer = input().pointer();
+    xdiff = pointer.x - std::exchange(initx, pointer.x);
+    ydiff = pointer.y - std::exchange(inity, pointer.y);
+    camera.x = std::max(camera.x - xdiff * moveOffset, XLimit);
+    camera.y = std::max(camera.y - ydiff * moveOffset, YLimit);
     if (camera.x > XLimit && tutorial() && tutorial()->onPanned()) callLater("swipedit", 1);
 }
 
 void RTCameraController::fling(Vec3& camera) {
-    camera -= Vec3(outSpeed_, 0);
-    outSpeed_ *= kFlingKept;
+    camera -= Vec3(XoutSpeed, YoutSpeed, 0);
+    XoutSpeed *= kFlingKept;
+    YoutSpeed *= kFlingKept;
     if (camera.y < YLimit && !MainViewState::nowinTestMode) {
         camera.y = YLimit;
-        outSpeed_.y = 0;
+        YoutSpeed = 0;
     }
     if (camera.x < XLimit) {
         camera.x = XLimit;
-        outSpeed_.x = 0;
+        XoutSpeed = 0;
     }
 }
 

@@ -23,14 +23,15 @@ public:
     void onFrame() override;
 
 private:
+    void notePointer();
     void drag(Vec3& camera);
     void fling(Vec3& camera);
 
     bool cameraSliderOn = true;
     bool mouseDown = false;
-    Vec2 previous_{};  // the pointer, a frame ago
-    Vec2 diff_{};      // pixels it moved in the last frame
-    Vec2 outSpeed_{};  // metres a frame
+    float initx = 0, inity = 0;          // the pointer, a frame ago
+    float xdiff = 0, ydiff = 0;          // pixels it moved in the last frame
+    float XoutSpeed = 0, YoutSpeed = 0;  // metres a frame
 };
 
 }  // namespace game

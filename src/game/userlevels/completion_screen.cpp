@@ -3,7 +3,6 @@
 #include "engine/audio/sound_source.h"
 #include "engine/platform/screen.h"
 #include "game/core/loading.h"
-#include "game/core/menu_state.h"
 #include "game/core/ride_state.h"
 #include "game/core/screen_size.h"
 #include "game/riding/leveltarget.h"
@@ -20,13 +19,6 @@ bool isTestRide() {
 
 void loadMenu() {
     loading::open("Menu");
-}
-
-void createNew() {
-    loadScene("Menu");
-    MenuState::Iscreatenew = true;
-    MenuState::islevelcomplete = false;
-    NewLvlCompleteUsercreatingState::prevScene = "createdlevel";
 }
 
 }  // namespace
@@ -98,7 +90,11 @@ Buttons NewLvlCompleteUsercreating::buttons() {
              [] {
                  if (isTestRide()) LevelParser::shareMyLevelCode(publishtext->text);
              }},
-            {"craeteNewa_lvl", createNew},
+            {"craeteNewa_lvl",
+             [] {
+                 leaveForNewLevel();
+                 prevScene = "createdlevel";
+             }},
             {selctCheck, [this] { acceptTerms(!TermsAccepted); }}};
 }
 

@@ -1,6 +1,8 @@
 #include "game/userlevels/crashsetup.h"
 
+#include "engine/render/environment.h"
 #include "engine/world/world.h"
+#include "game/core/menu_state.h"
 #include "game/core/ride_state.h"
 #include "game/riding/levelfail.h"
 #include "game/userlevels/level_parser.h"
@@ -31,6 +33,7 @@ void Crashsetup::describe(Schema& schema) {
 
 void Crashsetup::onStart() {
     mee = this;
+    setSky(LevelParser::mee->skybox.at(MenuState::skyboxnumber));
     LevelParser::loadMyObjectsAfterSceneLoad();
     placeFallPlane(named("Crash"));
 }

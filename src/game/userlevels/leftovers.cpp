@@ -10,11 +10,11 @@
 #include "engine/platform/calendar.h"
 #include "engine/platform/http.h"
 #include "engine/platform/screen.h"
-#include "engine/world/world.h"
 #include "game/core/daily_rule.h"
 #include "game/riding/contacts/tire_cam_switch.h"
 #include "game/userlevels/crashsetup.h"
 #include "game/userlevels/device_levels.h"
+#include "game/userlevels/level_parser.h"
 #include "game/userlevels/level_tiles.h"
 
 namespace game {
@@ -59,10 +59,11 @@ ENGINE_COMPONENT(downloadlevelsscroll);
 
 Routine Crashsetup::resetBikea() {
     co_await seconds(0.1f);
-    if (Object* originalBike = findNamed("modified_Quv5_3_orgnew(Clone)")) originalBike->destroy();
+    constexpr const char* kCopy = "modified_Quv5_3_orgnew(Clone)";
+    if (Object* originalBike = findNamed(kCopy)) originalBike->destroy();
     const Object& dummyBike = named("Playerpos");
-    instantiate("modified_Quv5_3_orgnew")
-        .setPosition(tireCamSwitch::savedPoint ? tireCamSwitch::bikeposNew : dummyBike.position());
+    const Vec3 place = tireCamSwitch::savedPoint ? tireCamSwitch::bikeposNew : dummyBike.position();
+    instantiate("modified_Quv5_3_orgnew", {place}).setName(kCopy);
 }
 
 void DorrikCustomEvent::tellIamMoving(Object& mover) {
@@ -77,7 +78,7 @@ bool emailValidator::IsValidEmail(const std::string& address) {
     return std::regex_match(address, kShape);
 }
 
-std::string GetHtmlFromUri(const std::string& address) {
+std::string LevelParser::GetHtmlFromUri(const std::string& address) {
     const WebRequest request = http().get(address);
     http().waitUntilIdle();
     http().poll();
@@ -85,13 +86,7 @@ std::string GetHtmlFromUri(const std::string& address) {
     return reply.ok() && reply.status < 299 ? reply.body.substr(0, 80) : "";
 }
 
-std::string RandomString(int length) {
-    std::string letters(length, 'A');
-    for (char& letter : letters) letter = char('A' + world().random().whole(0, 26));
-    return letters;
-}
-
-std::string ObjectToStr(const LVO& row) {
+std::string DorrikJsonListParser::ObjectToStr(const LVO& row) {
     std::string bytes = nlohmann::json{row.uname, row.levelname, row.stars, row.played}.dump();
     bytes.append((3 - bytes.size() % 3) % 3, ' ');  // whole groups need no padding
     std::string text = regrouped(bytes, 8, 6);
@@ -99,7 +94,7 @@ std::string ObjectToStr(const LVO& row) {
     return text;
 }
 
-LVO StrToObject(std::string_view _data) {
+LVO DorrikJsonListParser::StrToObject(std::string_view _data) {
     if (_data.empty()) throw Fault("_data is null or empty");
     std::string digits(_data);
     for (char& digit : digits) digit = char(kBase64.find(digit));
@@ -136,7 +131,8 @@ void timers::onFrame() {
         min = 60;
         --hou;
     }
-    displaytimer->text = fmt::format("{}:{}:{}", hou, min, int(std::floor(sec)));
+    timedis = fmt::format("{}:{}:{}", hou, min, int(std::floor(sec)));
+    displaytimer->text = timedis;
 }
 
 void createlevelsscroll::describe(Schema& schema) {

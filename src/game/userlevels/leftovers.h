@@ -1,13 +1,10 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/gui/screen_text.h"
 #include "engine/render/texture.h"
 #include "game/core/game.h"
-#include "game/userlevels/top_list.h"
 
-// What no scene uses and no code calls.
+// What no shipped scene uses and no code calls.
 namespace game {
 
 struct BaseObj {
@@ -34,16 +31,6 @@ public:
     static bool IsValidEmail(const std::string& address);
 };
 
-/// Blocks until the page is there. Gives its first 80 characters, or nothing on failure.
-std::string GetHtmlFromUri(const std::string& address);
-
-/// So many capital letters.
-std::string RandomString(int length);
-
-/// A row of the top list as Base64, and back. Text that holds no row is a Fault.
-std::string ObjectToStr(const LVO& row);
-LVO StrToObject(std::string_view _data);
-
 /// Uses up the daily challenge as soon as its scene starts.
 class DailyChallengeTimer : public Component {
 public:
@@ -67,6 +54,7 @@ public:
     float sec = 60;
     int min = 59;
     int hou = 23;
+    std::string timedis;
 
     void describe(Schema& schema) override { schema.field("startime", startime); }
     void onCreate() override { object().keepAcrossScenes(); }

@@ -1,12 +1,12 @@
 #include "game/userlevels/level_parser.h"
 
-#include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/content/templates.h"
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/services.h"
 #include "engine/world/world.h"
+#include "game/core/buttons.h"
 #include "game/core/editor_state.h"
 #include "game/core/loading.h"
 #include "game/core/menu_state.h"
@@ -21,6 +21,7 @@ ENGINE_COMPONENT(LevelParser);
 
 void LevelParser::describe(Schema& schema) {
     describePopups(schema);
+    schema.field("skybox", skybox);
     schema.method("gomenuf", [] { loadScene("Menu"); });
 }
 
@@ -42,7 +43,7 @@ void LevelParser::onFrame() {
 void LevelParser::forerrorpop(const Vec2& point) {
     const auto pressed = [&](const Ref<ScreenPicture>& button) {
         if (!button->hitTest(point)) return false;
-        audio().playAtPoint(loadSound("ui/click"), {});
+        playClick();
         return true;
     };
     if (pressed(codeerrorokbtn)) {
@@ -117,9 +118,11 @@ void LevelParser::loadMyObjectsAfterSceneLoad() {
 void LevelParser::saveToServer(bool local) {
     if (!sceneName().starts_with("LevelEditor")) return;
     if (!isServerReachable()) showNetworkError(0.4992768f, 0.5115047f);
-    const Submission level{{.code = prevCreatedState::lvledit ? prevCreatedState::overwriteLevelName
-                                                              : randomIDGenerator(),
-                            .text = getallobj_str(),
+    const std::string XmlizedString = getallobj_str();
+    const std::string _FileName =
+        prevCreatedState::lvledit ? prevCreatedState::overwriteLevelName : randomIDGenerator();
+    const Submission level{{.code = _FileName,
+                            .text = XmlizedString,
                             .creator = NewLvlCompleteUsercreatingState::NameString,
                             .theme = MenuState::skyboxnumber,
                             .length = MenuState::lvldistance},

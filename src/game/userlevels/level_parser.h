@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/gui/screen_text.h"
+#include "engine/render/sky.h"
 #include "game/userlevels/daily_countdown.h"
 #include "game/userlevels/device_levels.h"
 #include "game/userlevels/server_popups.h"
@@ -22,6 +23,8 @@ public:
     static inline std::string levelpath;  // its code
     static inline std::vector<levelformat::Piece> allnodes;
 
+    std::vector<SkyPtr> skybox;  // by MenuState::skyboxnumber
+
     /// Opens a level from the device or the server: in the editor while prevCreated::lvledit is
     /// set, and otherwise to be ridden.
     void getLevelDataAt(const std::string& code, bool local);
@@ -37,6 +40,8 @@ public:
     /// A code that no level on this device has.
     static std::string randomIDGenerator();
     static void shareMyLevelCode(const std::string& code);
+    /// Blocks until the page is there. Gives its first 80 characters, or nothing on failure.
+    static std::string GetHtmlFromUri(const std::string& address);
 
     void describe(Schema& schema) override;
     void onCreate() override;

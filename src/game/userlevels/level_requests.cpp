@@ -22,9 +22,9 @@ WebRequest upload(const OwnLevel& level) {
 WebRequest registration(const OwnLevel& level) {
     std::string creator = level.creator;
     std::erase(creator, ' ');
-    return http().get(serverAddress("register.php?uname=" + percentEncoded(creator) +
-                                    "&levelname=" + percentEncoded(lowerCase(level.code)) +
-                                    "&emailid=temail"));
+    const std::string storeServerLink = serverAddress("register.php?");
+    return http().get(storeServerLink + "uname=" + percentEncoded(creator) +
+                      "&levelname=" + percentEncoded(lowerCase(level.code)) + "&emailid=temail");
 }
 
 }  // namespace

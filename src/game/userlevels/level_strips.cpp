@@ -20,11 +20,9 @@ bool LevelStrip::isInBand(const Vec2& pointer) const {
     return height > 0.1f && height < 0.6f;
 }
 
-bool LevelStrip::makeRoom(size_t totalButtons, float slack) {
+void LevelStrip::makeRoom(size_t totalButtons, float slack) {
     minXLimit = slack - float(totalButtons) * kTilePitch;
-    if (std::exchange(filled_, true)) return false;
     if (emptyNote) emptyNote->setActive(totalButtons == 0);
-    return true;
 }
 
 const TexturePtr& LevelStrip::thumbnailOf(const std::string& code) const {
@@ -36,9 +34,15 @@ void SliderControlHorizontal::describe(Schema& schema) {
     schema.field("sliderpage", sliderpage);
 }
 
+void SliderControlHorizontal::onCreate() {
+    mee = this;
+    levelsDownloaded = false;
+}
+
 void SliderControlHorizontal::setDownloadedItems() {
     const std::vector<std::string> allDownloadedItes = device::kPlayed.codes();
-    if (!makeRoom(allDownloadedItes.size(), 0)) return;
+    makeRoom(allDownloadedItes.size(), 0);
+    if (std::exchange(levelsDownloaded, true)) return;
     for (int i = 0; const std::string& code : allDownloadedItes) {
         auto& tile = addTile(*sliderpage, i, {kTilePitch * i, 0.15f}).get<prevDonloaded>();
         tile.levelName = code;
@@ -52,9 +56,15 @@ void SlidercreatelvlControlHorizontal::describe(Schema& schema) {
     schema.field("sliderpager", sliderpager);
 }
 
+void SlidercreatelvlControlHorizontal::onCreate() {
+    mee = this;
+    levelsCreated = false;
+}
+
 void SlidercreatelvlControlHorizontal::setCreatedItems() {
     const std::vector<std::string> allCreatedItes = device::kCreated.codes();
-    if (!makeRoom(allCreatedItes.size(), 0.5f)) return;
+    makeRoom(allCreatedItes.size(), 0.5f);
+    if (std::exchange(levelsCreated, true)) return;
     for (int i = 0; const std::string& code : allCreatedItes) {
         auto& tile = addTile(*sliderpager, i, {kTilePitch * i - 0.15f, 0.568f}).get<prevCreated>();
         tile.levelName = code;

@@ -19,27 +19,26 @@ protected:
 
     LevelStrip() : ListScroller(kAlongX) { minXLimit = -1.2f; }
 
-    /// Sets the scrolling limit for that many tiles; true when they have yet to be made.
-    bool makeRoom(size_t totalButtons, float slack);
+    /// Sets the scrolling limit for that many tiles.
+    void makeRoom(size_t totalButtons, float slack);
     const TexturePtr& thumbnailOf(const std::string& code) const;
 
 private:
     bool isInBand(const Vec2& pointer) const final;
-
-    bool filled_ = false;
 };
 
 /// The levels played before.
 class SliderControlHorizontal : public LevelStrip {
 public:
     static inline Ref<SliderControlHorizontal> mee;
+    static inline bool levelsDownloaded = false;  // this visit's tiles are made
 
     Ref<Object> sliderpage;
 
     void setDownloadedItems();
 
     void describe(Schema& schema) override;
-    void onCreate() override { mee = this; }
+    void onCreate() override;
 
 private:
     Object& moved() const override { return *sliderpage; }
@@ -49,13 +48,14 @@ private:
 class SlidercreatelvlControlHorizontal : public LevelStrip {
 public:
     static inline Ref<SlidercreatelvlControlHorizontal> mee;
+    static inline bool levelsCreated = false;  // this visit's tiles are made
 
     Ref<Object> sliderpager;  // holds the tiles, below the scroller's own object
 
     void setCreatedItems();
 
     void describe(Schema& schema) override;
-    void onCreate() override { mee = this; }
+    void onCreate() override;
 
 private:
     Object& moved() const override { return object(); }

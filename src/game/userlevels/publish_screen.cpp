@@ -1,6 +1,8 @@
 #include "game/userlevels/publish_screen.h"
 
+#include "engine/content/scenes.h"
 #include "engine/platform/services.h"
+#include "game/core/menu_state.h"
 #include "game/core/slides.h"
 #include "game/userlevels/level_parser.h"
 #include "game/userlevels/server_address.h"
@@ -26,6 +28,12 @@ bool PublishScreen::startPublish() {
 
 void PublishScreen::keepUnpublished() const {
     if (!savedtoServer) LevelParser::mee->saveToServer(true);
+}
+
+void PublishScreen::leaveForNewLevel() {
+    loadScene("Menu");
+    MenuState::Iscreatenew = true;
+    MenuState::islevelcomplete = false;
 }
 
 void PublishScreen::showSuccess(Object& panel, ScreenText& codeText, const std::string& code) {

@@ -30,6 +30,7 @@ protected:
     bool startPublish();
     /// For leaving the editor: a level that is not published would otherwise be lost.
     void keepUnpublished() const;
+    static void leaveForNewLevel();
     static void showSuccess(Object& panel, ScreenText& codeText, const std::string& code);
 
 private:

@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/log.h"
 #include "engine/base/text.h"
+#include "engine/world/world.h"
 #include "game/userlevels/server_address.h"
 
 namespace game {
@@ -41,6 +43,13 @@ void DorrikJsonListParser::onStart() {
     mee = this;
     getAllUserLevelData();
     startRoutine(getDailyChallenge());
+    logDebug("top list fetch {}", RandomString(5));
+}
+
+std::string DorrikJsonListParser::RandomString(int length) {
+    std::string letters(length, 'A');
+    for (char& letter : letters) letter = char(world().random().whole('A', 'Z' + 1));
+    return letters;
 }
 
 Routine DorrikJsonListParser::getTopLevelsList() {

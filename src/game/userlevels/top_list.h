@@ -22,6 +22,11 @@ public:
     static inline std::vector<LVO> AllUserLevelsList;
 
     static void getAllUserLevelData() { mee->startRoutine(mee->getTopLevelsList()); }
+    /// So many capital letters.
+    static std::string RandomString(int length);
+    /// A row as Base64, and back. Text that holds no row throws.
+    static std::string ObjectToStr(const LVO& row);
+    static LVO StrToObject(std::string_view _data);
 
     void onStart() override;
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/content/templates.h"
 #include "engine/platform/store.h"
 #include "game/core/level_state.h"
 #include "game/core/ride_state.h"
@@ -97,16 +98,20 @@ TEST_F(EditorTest, TheRingTurnsWithoutAJumpAndPausingSavesTheLevel) {
 
 TEST_F(EditorTest, TheViewFlingsZoomsAndJumpsWithinItsLimits) {
     openEditor();
-    const float before = view().x;
-    play("down 700 500\nmove 600 500\nup\nwait 2");
-    EXPECT_NEAR(view().x, before + 1 + 10, 0.1f);
+    const Vec3 grabbed{20, 10, 0};
+    const Vec2 before = onScreen(grabbed);
+    play("down 700 500\nmove 680 500\nup\nwait 2");
+    EXPECT_NEAR(onScreen(grabbed).x, before.x - 20 - 200, 1);  // a fling goes ten times as far
     for (int i = 0; i < 4; ++i) play("down 100 100\nmove 1000 540\nup\nwait 1");
     play(R"(expect pos Camera -20 -10 *
             down Zoomin
             wait 2
             up
-            expect pos Camera * * -60.5..-60
-            down Zoomout
+            expect pos Camera * * -60.5..-60)");
+    const Vec2 farOff = onScreen(grabbed);
+    drag({900, 500}, {600, 450});
+    EXPECT_LT(glm::distance(onScreen(grabbed), farOff - Vec2(300, 50)), 1);
+    play(R"(down Zoomout
             wait 2
             up
             tap Pointend
@@ -126,6 +131,18 @@ TEST_F(EditorTest, AFallBringsANewBikeAndTheEditButtonTakesItAway) {
     play("hold\nwait 1.5\nexpect crashed 0\nexpect pos body -5..-3 -5..-3 0");
     tap(kEdit);
     play("wait 0.1\nexpect exists body 0\nexpect visible Accel 0\nexpect visible Zoomin 1");
+}
+
+TEST_F(EditorTest, ARiderThrownOverTheLineHasFinished) {
+    openEditor();
+    for (int x = 17; x < 250; x += 25) instantiate("BoxBiglThin", {Vec3(x, kDeck, 0)});
+    instantiate("bomb", {Vec3(246, kDeck, 0)});
+    tap(kTestRide);
+    play("ride to 240\nwait 1\nexpect crashed 1\nhold");
+    ASSERT_TRUE(BodyTriggerCsState::Islevelcompleted);
+    play("wait 5\ntap Replaya_lvl\nwait 2");
+    tap(kTestRide);
+    play("wait 0.1\nride to 30");
 }
 
 }  // namespace

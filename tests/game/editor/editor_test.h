@@ -41,7 +41,6 @@ protected:
         tap(kSky);
     }
 
-    void panTo(float x) {
-        while (view().x < x) drag({1050, 500}, {50, 500});
-    }
+    /// Drags the sky so that the view's middle is at `x`, which must be on screen.
+    void panTo(float x) { drag(onScreen({x, 12, 0}), onScreen({view().x, 12, 0})); }
 };

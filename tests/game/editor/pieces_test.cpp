@@ -25,9 +25,9 @@ TEST_F(PieceTest, ABoosterPushes) {
     EXPECT_GT(named<RigidBody>("body").velocity().x, 25);
 }
 
-TEST_F(PieceTest, ABombBlasts) {
+TEST_F(PieceTest, ABombBlastsButStaysInTheLevel) {
     rideTowards("bomb");
-    play("wait 0.6\nexpect crashed 1");
+    play("wait 0.6\nexpect crashed 1\nhold\nwait 5\nexpect pos bomb 30 -5 0");
 }
 
 TEST_F(PieceTest, AfterDynamiteTheBikeComesBackAtTheSavePoint) {

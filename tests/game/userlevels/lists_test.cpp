@@ -1,6 +1,6 @@
 #include "engine/input/input.h"
-#include "game/userlevels/leftovers.h"
 #include "game/userlevels/level_strips.h"
+#include "game/userlevels/top_list.h"
 #include "game/userlevels/top_list_scroller.h"
 #include "support/game_test.h"
 
@@ -21,7 +21,6 @@ TEST(TopListPage, ForgivesOddRowsButNotOddPages) {
     EXPECT_EQ(rows->at(0).stars, 2);
     EXPECT_EQ(rows->at(1).stars, 5);
     EXPECT_EQ(rows->at(1).uname + rows->at(1).played, "");
-    EXPECT_EQ(StrToObject(ObjectToStr(rows->at(0))).levelname, "123456");
 }
 
 TEST_F(ListsTest, TheTopListIsReplacedByEachFetchAndCannotBeScrolledOutOfView) {

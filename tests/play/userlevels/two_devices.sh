@@ -5,11 +5,10 @@ device() { drive --server "$server" --data-dir "$scratch/$1"; }
 to_user_levels=$'await Menu\nwait 2\ntap UserlvlBtn\nwait 1.5'
 test_ride=$'tap 120 46\nride\nwait 5'
 
-# Ten long girders from platform to platform; three pans move the view on by 24 m.
+# Ten long girders from platform to platform; each pan moves the view on by 24 m.
 lay_track() {
   for _ in {1..10}; do
-    printf '%s\n' 'tap 100 668' 'drag TranslatingPlane 680 150' 'tap 640 580' \
-      'drag 1000 500 200 500' 'drag 1000 500 200 500' 'drag 1000 500 200 500'
+    printf '%s\n' 'tap 100 668' 'drag TranslatingPlane 680 150' 'tap 640 580' 'drag 1000 500 490 500'
   done
 }
 

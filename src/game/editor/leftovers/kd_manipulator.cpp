@@ -19,7 +19,7 @@ KDManipulator::KDManipulator(int StreamWidth, int StreamHeight, Pixel minFilterC
 
 void KDManipulator::ClearData() {
     LabelBitmap.assign(indexOf(0, StreamHeight), 0);
-    patches_.assign(1, {.min = {}, .max = {}});
+    patches_.assign(1, {0, 0, 0, 0});  // label 0 stands for no patch
     BiggestAreaID = MaxArea = MaxLabelID = 0;
 }
 
@@ -68,8 +68,10 @@ void KDManipulator::measurePatches() {
             if (label == 0) continue;
             LabelBitmap[indexOf(x, y)] = label;
             Patch& patch = patches_[label];
-            patch.min = glm::min(patch.min, {x, y});
-            patch.max = glm::max(patch.max, {x, y});
+            patch.minX = std::min(patch.minX, x);
+            patch.minY = std::min(patch.minY, y);
+            patch.maxX = std::max(patch.maxX, x);
+            patch.maxY = std::max(patch.maxY, y);
             if (++patch.PixelCount > MaxArea) {
                 MaxArea = patch.PixelCount;
                 BiggestAreaID = label;
@@ -96,8 +98,10 @@ void ManipulatorManager::onPhysicsStep() {
     const Vec3 seen{float(finder.GetMinX(patch) + finder.GetMaxX(patch)) / (2 * kAskedWidth),
                     1 - float(finder.GetMinY(patch) + finder.GetMaxY(patch)) / (2 * kAskedHeight),
                     float(finder.GetArea(patch)) / (kAskedWidth * kAskedHeight)};
-    previous_ = (seen + previous_) / 2.0f;
-    object().setPosition(previous_);
+    prevX = (seen.x + prevX) / 2;
+    prevY = (seen.y + prevY) / 2;
+    prevZ = (seen.z + prevZ) / 2;
+    object().setPosition({prevX, prevY, prevZ});
 }
 
 }  // namespace game

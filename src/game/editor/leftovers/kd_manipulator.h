@@ -24,16 +24,16 @@ public:
     /// A picture of another size than the stream's is ignored.
     void ProcessImage(const CapturedPicture& picture);
 
-    int GetMinX(int label) const { return patches_.at(label).min.x; }
-    int GetMaxX(int label) const { return patches_.at(label).max.x; }
-    int GetMinY(int label) const { return patches_.at(label).min.y; }
-    int GetMaxY(int label) const { return patches_.at(label).max.y; }
+    int GetMinX(int label) const { return patches_.at(label).minX; }
+    int GetMaxX(int label) const { return patches_.at(label).maxX; }
+    int GetMinY(int label) const { return patches_.at(label).minY; }
+    int GetMaxY(int label) const { return patches_.at(label).maxY; }
     int GetArea(int label) const { return patches_.at(label).PixelCount; }
 
 private:
     struct Patch {
-        glm::ivec2 min{INT_MAX};
-        glm::ivec2 max{INT_MIN};
+        int minX = INT_MAX, minY = INT_MAX;
+        int maxX = INT_MIN, maxY = INT_MIN;
         int PixelCount = 0;
     };
 
@@ -64,7 +64,7 @@ public:
 private:
     std::unique_ptr<CameraCapture> webcamTexture;
     std::optional<KDManipulator> theManipulator;
-    Vec3 previous_{};
+    float prevX = 0, prevY = 0, prevZ = 0;
 };
 
 }  // namespace game

@@ -63,7 +63,8 @@ void TestInventory::onFrame() {
 
 void TestInventory::drag() {
     const Vec2 pointer = input().pointer();
-    const float x_diff = pointer.x - std::exchange(x_initPos, pointer.x);
+    const float x_current = pointer.x;
+    const float x_diff = x_current - std::exchange(x_initPos, x_current);
     outSpeed = x_diff * offset;
     if (++timeCount <= 5 || std::abs(x_diff) > 1 || clicked) return;
     const auto item =
