@@ -84,14 +84,15 @@ def chequers(columns, rows, size):
 
 
 def gate(text, colour, decoration):
-    """Spans the track, facing the rider."""
-    tower = lattice(5, 0.22, 0.22, 6, 0.07, STEEL).move(z=-0.5) + box(
-        (0.7, 0.7, 1.5), colour, bevel=0.05).move(z=0.05)
+    """Reaches over the track from its far side: a post on the near one would hide the bike."""
+    tower = lattice(7.4, 0.3, 0.2, 8, 0.08, STEEL).move(z=-0.5) + box(
+        (0.9, 0.9, 1.7), colour, bevel=0.05).move(z=0.05)
+    stays = join(beam((-GATE_HALF_WIDTH, 0, 6.8), (x, 0, 4.8), 0.06, STEEL) for x in (0.2, 3))
     face = decoration + lettering(text, 0.95, WHITE, "glow", font=FONT).move(y=-0.02)
     board = box((6.6, 0.5, 1.3), colour, bevel=0.05) + face.move(y=-0.26).ring(2)
-    sill = box((6.4, 0.6, 0.3), NAVY).move(z=-0.55)
-    pennant = flag(colour).scale(0.6).move(0, 0, 4.8)
-    return ((tower + pennant).move(x=GATE_HALF_WIDTH).mirrored("x") + board.move(z=4.2)
+    sill = box((5, 0.6, 0.3), NAVY).move(-0.7, 0, -0.55)
+    pennant = flag(colour).scale(0.6).move(0, 0, 6.9)
+    return ((tower + pennant).move(x=-GATE_HALF_WIDTH) + stays + board.move(z=4.2)
             + sill).turn(z=-90)
 
 

@@ -44,11 +44,3 @@ fanfare("music/result", 160, "G", ["C D", "G"], ["c2 z e z g ec|d2 z f z a fa", 
 fanfare("music/gamewin", 140, "C", ["C F G Am F Ab Bb", "C"], [
     "G2 z c e2 g2|a3 g f2 c2|d2 z g b2 ag|e6 ce|f3 g a2 f2|_a3 _e c2 _a2|_b3 f d2 f_b",
     "c'8"], 14.8)
-
-song("music/fail", 140, "Em", ["B", "Em"], [
-    Tune(band.OVERDRIVE, 0, ["B2 _B2 A2 F2", "E8"]),
-    Tune(band.TROMBONE, -4, ["B2 _B2 A2 F2", "E8"], pan=0.3, transpose=-12),
-    Riff(band.DISTORTION, -5, ["P-..", "P"], pan=-0.4, low=40),
-    Riff(band.PICK_BASS, -4, ["1-.1", "1"], room=0, low=28),
-    Drums(band.POWER_KIT, -4, [{"tom": "xx..", "low_tom": "..xx"}, {"kick": "x", "crash": "o"}])],
-    sting=3.6)

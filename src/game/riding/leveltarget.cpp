@@ -29,6 +29,11 @@ void slideHintOut(const char* picture, float delay) {
     slide(picture, {.y = -1.5f, .time = kHintSlideTime, .delay = delay, .ease = Ease::easeInExpo});
 }
 
+/// Skipped or watched to its end: a new player, who needs the hints most, does the latter.
+bool introIsOver() {
+    return IntrocamState::isskiped || IntrocamState::nowstart;
+}
+
 /// Whether the open scene is "LEVEL" and that number.
 bool isLevel(std::string_view number) {
     constexpr size_t kPrefixLength = 5;
@@ -65,14 +70,14 @@ void Leveltarget::onStart() {
 }
 
 void Leveltarget::onFrame() {
-    if (helpobj && IntrocamState::isskiped) updateHints();
+    if (helpobj && introIsOver()) updateHints();
     HeadsUpDisplay::onFrame();
 }
 
 // A hint leaves only after it has arrived. Asked to leave any sooner, it would come in afterwards
 // and stay for good.
 Routine Leveltarget::teachControls() {
-    co_await until([] { return IntrocamState::isskiped; });
+    co_await until(introIsOver);
     for (int step = 0; step < std::ssize(kControlHints) && !boosted_; ++step) {
         const ControlHint& hint = kControlHints[step];
         slideHintIn(hint.picture, hint.y, hint.delay);

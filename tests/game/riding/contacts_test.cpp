@@ -29,6 +29,16 @@ TEST_F(Contacts, DynamiteWrecksTheBikeAndTheFailOverlayLeadsToANewRide) {
     EXPECT_LT(position().x, 20);
 }
 
+TEST_F(Contacts, APauseStoresUpNoBlast) {
+    startAt(1850);
+    ASSERT_TRUE(driver().waitUntil([] { return tireCamSwitch::bombblasted; }, 1));
+    setTimeScale(0);
+    play("wait 10");
+    setTimeScale(1);
+    play("wait 0.05");
+    EXPECT_LT(speed(), 5);
+}
+
 TEST_F(Contacts, OnlyExemptThingsMayTouchTheRider) {
     const std::tuple<const char*, const char*, bool> cases[] = {
         {"Coin1", "Coin", false},  {"Ramp", "Inventory", false}, {"Flag", "Savepoint1", false},

@@ -85,6 +85,7 @@ TEST_F(Feel, LoopingOverIsACrashAndTheRagDollComesToRestInOnePiece) {
         }
     });
     EXPECT_LT(heightOf("Head001"), 0.7f);
+    EXPECT_NEAR(named("Main Camera").angles().y, 37, 5);  // it has not tumbled with him
     for (const auto& [bone, length] : bones) {
         EXPECT_LT(glm::length(bone->get<RigidBody>().velocity()), 0.1f) << bone->name();
     }

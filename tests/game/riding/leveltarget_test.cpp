@@ -41,7 +41,6 @@ TEST_F(Display, APauseIsSilentAndMutingOutlastsItAndTheScene) {
 }
 
 TEST_F(Display, EachHintComesAndGoesOnceHoweverFastTheControlsArePressed) {
-    IntrocamState::isskiped = true;
     Leveltarget::count = 4;
 
     std::map<std::string, std::string> history;  // of being on screen, without repeats
@@ -56,7 +55,6 @@ TEST_F(Display, EachHintComesAndGoesOnceHoweverFastTheControlsArePressed) {
 }
 
 TEST_F(Display, AHintWaitsForItsControlOrForTheBooster) {
-    IntrocamState::isskiped = true;
     play("wait 8\n expect visible Accelhelp 1\n expect visible Brakehelp 0");
     Leveltarget::isboost = true;
     play("wait 2\n expect visible Boosthelp 1\n expect visible Accelhelp 0");

@@ -25,7 +25,7 @@ private:
     bool crashHeard_ = false;
 };
 
-/// A wheel that comes down hard thuds and raises dust.
+/// A wheel or a fallen rider that comes down hard thuds and raises dust.
 class Touchdown : public Component {
 public:
     Sound thud;

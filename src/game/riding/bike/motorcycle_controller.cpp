@@ -1,12 +1,12 @@
 #include "game/riding/bike/motorcycle_controller.h"
 
-#include "engine/content/scenes.h"
 #include "engine/content/templates.h"
 #include "engine/input/input.h"
 #include "engine/physics/joint.h"
 #include "engine/render/camera.h"
 #include "engine/world/layers.h"
 #include "game/core/level_state.h"
+#include "game/core/scene_kinds.h"
 #include "game/riding/cameras/smooth_follow_cs.h"
 #include "game/riding/levelfail.h"
 #include "game/riding/touch_controls.h"
@@ -87,7 +87,8 @@ void Motorcycle_Controller::readTouches() {
     for (const Touch& touch : input().touches()) {
         // Each control answers one step of the first level's hints.
         const auto test = [&](const ScreenPicture& control, bool& held, int hintStep) {
-            if (!touch.held() || !control.hitTest(touch.position)) return;
+            // The intro hides the controls where they stand.
+            if (!touch.held() || !control.enabled() || !control.hitTest(touch.position)) return;
             held = true;
             if (LeveltargetState::count == hintStep) ++LeveltargetState::count;
         };
@@ -132,9 +133,7 @@ void Motorcycle_Controller::fall() {
 Routine Motorcycle_Controller::reloadlevel(float wait) {
     co_await seconds(wait);
     // These scenes answer a crash themselves.
-    const std::string& scene = sceneName();
-    if (scene.starts_with("LevelEditor") || scene == "TutorialScene" || scene == "LEVEL_USERS")
-        co_return;
+    if (inLevelEditor() || inTutorial() || inUserLevel()) co_return;
     Levelfail::open();
 }
 

@@ -9,11 +9,22 @@ namespace {
 
 constexpr float kStanceRate = 9;      // 1/s
 constexpr float kToppleSpin = -1.5f;  // rad/s
+constexpr Vec3 kFling{9, 3, 8};       // m/s for each metre beside the hips
 
 /// The blast pushes only the bike, and would leave him sitting on the wreck as it slides away.
 void throwClear(RigidBody& hips) {
-    hips.setVelocity(hips.velocity() * 0.25f + kUp * 7.0f);
+    hips.setVelocity(hips.velocity() * 0.25f + kUp * 6.0f);
     hips.setAngularVelocity({0, 0, -7});
+}
+
+/// Lets a bone go on as the hips were moving. Left and right are flung apart and twisted against
+/// each other, or they would fall in step like a diver's.
+void release(RigidBody& bone, const RigidBody& hips) {
+    const Vec3 place = bone.object().position();
+    const float aside = place.z - hips.object().position().z;
+    bone.setEnabled(true);
+    bone.setVelocity(hips.velocityAt(place) + kFling * aside);
+    bone.setAngularVelocity(hips.angularVelocity());
 }
 
 /// On the two balls that it rides on, the bike would neither fall over nor lie flat.
@@ -81,11 +92,11 @@ void Rider::goLimp() {
     RigidBody& hips = object().get<RigidBody>();
     if (tireCamSwitch::bombblasted) throwClear(hips);
     object().get<Joint>().setEnabled(false);
-    for (RigidBody* bone : pelvis->findAllBelow<RigidBody>()) {
-        bone->setEnabled(true);
-        bone->setVelocity(hips.velocityAt(bone->object().position()));
-        bone->setAngularVelocity(hips.angularVelocity());
-    }
+    for (RigidBody* bone : pelvis->findAllBelow<RigidBody>()) release(*bone, hips);
+    // The camera takes its heading from the hips, and would swing through the scenery if they
+    // tumbled. So the pelvis tumbles about them instead.
+    hips.setAngularVelocity({});
+    hips.lockRotation = true;
     for (Joint* joint : pelvis->findAllBelow<Joint>()) joint->setEnabled(true);
     for (Collider* collider : pelvis->findAllBelow<Collider>()) {
         if (!collider->trigger) collider->setEnabled(true);

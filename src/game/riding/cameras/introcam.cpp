@@ -97,12 +97,7 @@ void IntroFlight::onCreate() {
 }
 
 void IntroFlight::onFrame() {
-    if (!intro_) {
-        // The first level's hints wait for this, and a player who watches the flight needs them
-        // too.
-        IntrocamState::isskiped = true;
-        return destroy();
-    }
+    if (!intro_) return destroy();
     // As if it sped up and slowed down evenly over the first and last third of its time.
     const float cruise = 1.5f * length_ / duration;
     const float acceleration = 3 * cruise / duration;

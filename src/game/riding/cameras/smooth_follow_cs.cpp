@@ -1,8 +1,8 @@
 #include "game/riding/cameras/smooth_follow_cs.h"
 
-#include "engine/content/scenes.h"
 #include "engine/content/templates.h"
 #include "game/core/level_state.h"
+#include "game/core/scene_kinds.h"
 #include "game/riding/cameras/chase.h"
 #include "game/riding/contacts/triggercheck.h"
 
@@ -20,7 +20,7 @@ void SmoothFollowCs::describe(Schema& schema) {
 void SmoothFollowCs::onStart() {
     // The last scene's finish must not hold the camera where no finish line clears it.
     FinishblastState::isfinished = false;
-    if (sceneName().starts_with("LevelEditor") || sceneName() == "TutorialScene") return;
+    if (inLevelEditor() || inTutorial()) return;
     instantiate("MainBike", Placement::at(named("Playerpos")));
     const bool fresh = triggercheck::savepos == Vec3(0) || LeveltargetState::isreset;
     LeveltargetState::isreset = false;

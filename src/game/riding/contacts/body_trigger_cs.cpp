@@ -1,7 +1,6 @@
 #include "game/riding/contacts/body_trigger_cs.h"
 
 #include "engine/base/log.h"
-#include "engine/content/scenes.h"
 #include "engine/gui/screen_picture.h"
 #include "engine/input/input.h"
 #include "engine/tween/tween.h"
@@ -9,6 +8,7 @@
 #include "game/core/level_state.h"
 #include "game/core/loading.h"
 #include "game/core/menu_state.h"
+#include "game/core/scene_kinds.h"
 #include "game/core/screen_size.h"
 #include "game/riding/cameras/smooth_follow_cs.h"
 #include "game/riding/touch_controls.h"
@@ -63,7 +63,7 @@ void BodyTriggerCs::onTriggerEnter(const Contact& contact) {
 void BodyTriggerCs::reachEnd() {
     if (std::exchange(endReached_, true)) return;  // a second completion would pay twice
     Islevelcompleted = true;
-    if (sceneName() != "LEVEL_USERS") {
+    if (!inUserLevel()) {
         EditorlevelComplete = true;
         callLater("Levelcomplete", kCompletionDelay);
     } else {
@@ -99,7 +99,7 @@ void BodyTriggerCs::Downloadedlevel() {
 }
 
 void BodyTriggerCs::clickcontrol(const Vec2& pointer) {
-    if (sceneName() != "TutorialScene") return;
+    if (!inTutorial()) return;
     const Object* yes = findNamed("createlvlyes");
     if (!yes || !yes->get<ScreenPicture>().hitTest(pointer)) return;
     TutorialCheckState::inTutorialMoode = false;

@@ -1,10 +1,10 @@
 #include "game/riding/contacts/finishblast.h"
 
 #include "engine/audio/sound_source.h"
-#include "engine/content/scenes.h"
 #include "engine/content/templates.h"
 #include "engine/physics/rigid_body.h"
 #include "game/core/menu_state.h"
+#include "game/core/scene_kinds.h"
 #include "game/riding/touch_controls.h"
 
 namespace game {
@@ -42,8 +42,7 @@ Routine Finishblast::waitforblast() {
     co_await seconds(0.75f);
     fireVolley(*blastobj2);
     co_await seconds(3);
-    if (sceneName() != "LEVEL_USERS" && !sceneName().starts_with("LevelEditor"))
-        checklevelcomplete();
+    if (!inUserLevel() && !inLevelEditor()) checklevelcomplete();
 }
 
 void Finishblast::checklevelcomplete() {

@@ -1,9 +1,9 @@
 #include "game/riding/contacts/triggercheck.h"
 
-#include "engine/content/scenes.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/tween.h"
 #include "game/core/level_state.h"
+#include "game/core/scene_kinds.h"
 #include "game/riding/touch_controls.h"
 
 namespace game {
@@ -63,11 +63,11 @@ void triggercheck::endHelpLevel() {
 }
 
 Routine triggercheck::waitactivetrigger(float duration) {
-    if (sceneName() != "LEVEL_USERS") setTimeScale(1);
+    if (!inUserLevel()) setTimeScale(1);
     istriggered = true;
     co_await seconds(duration);
     istriggered = false;
-    setTimeScale(1);
+    if (!LeveltargetState::ispaused) setTimeScale(1);  // a pause may have begun in this very tick
 }
 
 Routine triggercheck::waitforlongcam() {
