@@ -1,4 +1,5 @@
 #include <chrono>
+#include <ctime>
 #include <ostream>
 
 #include <fmt/core.h>
@@ -111,31 +112,45 @@ double percentile(std::vector<double> values, size_t percent) {
     return values.empty() ? 0 : values[(values.size() - 1) * percent / 100];
 }
 
-void bench(Driver& driver, Words& /*words*/) {
+/// Processor time so far, which other programs disturb far less than they do the wall clock.
+double busyMilliseconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+}
+
+void bench(Driver& driver, Words& words) {
+    const size_t stride = words.accept("every") ? size_t(std::max(words.number(), 1.0f)) : 1;
     driver.settle();
     const std::string level = sceneName();
     const double loadTime = driver.loadMilliseconds();
     Display& display = driver.session().display();
-    std::vector<double> ticks, frames;
+    std::vector<double> ticks, frames, mainThread, allThreads;
     RenderStats most;
     const auto tickAndDraw = [&] {
         const double tickTime = millisecondsOf([&] { driver.tick(); });
         if (sceneName() != level || driver.session().isSceneFresh()) return;
         ticks.push_back(tickTime);
+        if ((ticks.size() - 1) % stride != 0) return;
+        const double mainBefore = busyMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+        const double allBefore = busyMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
         frames.push_back(tickTime + millisecondsOf([&] {
                              display.draw();
                              display.renderer().finish();
                          }));
+        mainThread.push_back(busyMilliseconds(CLOCK_THREAD_CPUTIME_ID) - mainBefore);
+        allThreads.push_back(busyMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - allBefore);
         most.triangles = std::max(most.triangles, display.renderer().stats().triangles);
         most.drawCalls = std::max(most.drawCalls, display.renderer().stats().drawCalls);
     };
     rideLevel(driver, {.tick = tickAndDraw});
     driver.out() << fmt::format(
         R"({{"frame_ms_median": {:.2f}, "frame_ms_p99": {:.2f}, "tick_ms_median": {:.3f}, )"
-        R"("triangles_max": {}, "draw_calls_max": {}, "load_ms": {:.1f}}})"
+        R"("triangles_max": {}, "draw_calls_max": {}, "load_ms": {:.1f}, )"
+        R"("main_thread_ms_median": {:.2f}, "all_threads_ms_median": {:.1f}}})"
         "\n",
         percentile(frames, 50), percentile(frames, 99), percentile(ticks, 50), most.triangles,
-        most.drawCalls, loadTime);
+        most.drawCalls, loadTime, percentile(mainThread, 50), percentile(allThreads, 50));
 }
 
 }  // namespace
