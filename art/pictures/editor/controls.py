@@ -34,5 +34,6 @@ Picture(1280, 112).put(ui.panel(1360, 150, None), -40, -38).rect(0, 104, 1280, 3
 for name, side in (("previous", "left"), ("next", "right")):
     face = Picture(50, 86).rect(5, 4, 40, 78, "#31446B", 9, stroke="#7D95C6", stroke_width=1.5)
     face.centre(icon(side, 28, WHITE)).save(f"editor/{name}")
+ui.title("Start", 300, 76, "bike").save("editor/start")
 ui.title("Finish", 300, 76, "flag").save("editor/finish")
 handle().save("editor/handle", sharpness=2.5)

@@ -44,7 +44,7 @@ def daily_heading():
 
 ui.button("Publish", "upload", "orange", 290, 92).save("publish/publish")
 ui.button("Edit level", "edit", width=290, height=84).save("publish/editlevel")
-ui.button("Share code", "share", "orange", 320, 80).save("userlevels/share")
+ui.button("Copy to share", "share", "orange", 320, 80).save("userlevels/share")
 ui.coin_plate(280, 64).save("userlevels/cash")
 terms("I accept the", 6).save("userlevels/accept_terms")
 terms("Read the", 34).save("userlevels/read_terms")

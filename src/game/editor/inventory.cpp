@@ -17,7 +17,6 @@ namespace game {
 namespace {
 
 constexpr float kReach = 12;  // metres along the pointer's ray at which a piece appears
-constexpr Color kIdleTint{0.5f, 0.5f, 0.5f, 1};  // the pause panel's shade lies below the bar
 
 // These are pixels of a screen 1280 wide.
 constexpr float kArrowRoom = 54;  // at each end of the bar
@@ -69,8 +68,6 @@ void Inventory::onInterface() {
     if (IsTestingModeEnabled) return;
     const int width = screenWidth();
     const float scale = layoutScale();
-    const GuiScope scope;
-    if (EditortargetState::ispaused) gui().color = kIdleTint;
     gui().box({10 * scale, 0, width - width / 35, screenHeight() / 6.8}, "", bg);
 
     const float margin = kArrowRoom * scale;

@@ -58,6 +58,9 @@ bool TutorialCheck::allowsHandling(const Object* piece) const {
 void TutorialCheck::onReleased(RTController& handle) {
     if (HelpCount == kPlaceArch && isArchInPlace(handle.object())) {
         advance(kLetGo);
+        // It cannot be handled again, and left askew it would bar the ride.
+        RTController::selectedObject->setRotation(kNoRotation);
+        handle.object().setRotation(kNoRotation);
         pointAt({0.67f, 0.62f}, kUpward);
     } else if (HelpCount == kLetGo) {
         advance(kPan);

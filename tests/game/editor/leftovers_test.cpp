@@ -66,6 +66,16 @@ TEST_F(EditorLeftovers, TheOlderControlsAnswerThePointer) {
     play("wait 1\nup\nwait 1\nexpect pos \"Main Camera\" 6..6.5 * *");
 }
 
+TEST_F(EditorLeftovers, TheTextStyleScreenCanCloseIntoTestMode) {
+    play("load LevelEditorText\nwait 2");
+    Object& screen = *MainView::NewlevelCompletesetup;
+    screen.setActive(true);
+    play("wait 0.1\nexpect visible Fb 1");
+    screen.send("Leveleditreplay");
+    play("wait 0.1\nexpect visible Fb 0");
+    EXPECT_TRUE(MainView::nowinTestMode);
+}
+
 TEST_F(EditorLeftovers, TheDisplayCanTakeOverTheMusic) {
     openEditor();
     named<Editortarget>("Leveltarget").Changeclip();
