@@ -40,6 +40,15 @@ def booster_hint():
                     fit=305)
 
 
+def flip_word():
+    """Outlined, to stand out against snow and night alike."""
+    art = Picture(360, 150)
+    for y, colour, width in ((80, INK, 24), (72, INK, 24), (77, ORANGE, 4)):
+        art.text("FLIP!", 176, y, 130, colour, shadow=False, stroke=colour, stroke_width=width,
+                 stroke_linejoin="round")
+    return art.text("FLIP!", 176, 72, 130, art.gradient(WHITE, GOLD, GOLD), shadow=False)
+
+
 def crash_title():
     art = Picture(400, 120).centre(ui.chequers(370, 24, 12, MIST), y=106, opacity=0.16)
     return art.put(ui.title("Wipeout!", 400, 86, "helmet", RED))
@@ -49,6 +58,7 @@ for name, (symbol, colour, size, heading, letter, arrow, tip) in CONTROLS.items(
     control(symbol, colour, size, letter).save(f"hud/{name}")
     hint(heading, letter, arrow, tip, colour).save(f"hud/{name}_hint")
 booster_hint().save("hud/booster_hint")
+flip_word().save("hud/flip")
 
 ui.round_button("pause", size=64).save("pause")
 ui.button("Skip", "skip", "orange", 200, 76).save("hud/skip")

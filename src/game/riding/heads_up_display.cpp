@@ -66,7 +66,7 @@ Slides HeadsUpDisplay::fullPausePanel() {
 
 void HeadsUpDisplay::openPausePanel(const Slides& buttons) {
     constexpr Motion timing{.time = 0.5f, .delay = 0.2f, .ease = Ease::easeInExpo};
-    audio().playAtPoint(loadSound("ui/click"), {});
+    playClick();
     setPaused(true);
     moveControlsOffScreen();
     slide({{"Pausebg", {.alpha = 0.25f}}, {"Pausebox", {.alpha = 0.5f}}}, timing);

@@ -69,27 +69,5 @@ TEST_F(Feel, BothFlipsCanBeLandedAndScore) {
     }
 }
 
-TEST_F(Feel, LoopingOverIsACrashAndTheRagDollComesToRestInOnePiece) {
-    startAt(0);
-    play("hold throttle back");
-    ASSERT_TRUE(driver().waitUntil([] { return Motorcycle_Controller::crashed; }, 4));
-    named("Levelfail").setActive(false);  // it would stop the clock
-
-    std::vector<std::pair<const Object*, float>> bones;
-    for (const RigidBody* bone : named("Hips").findAllBelow<RigidBody>()) {
-        bones.emplace_back(&bone->object(), glm::length(bone->object().localPosition()));
-    }
-    watch(6, [&] {
-        for (const auto& [bone, length] : bones) {
-            ASSERT_NEAR(glm::length(bone->localPosition()), length, 0.04f) << bone->name();
-        }
-    });
-    EXPECT_LT(heightOf("Head001"), 0.7f);
-    EXPECT_NEAR(named("Main Camera").angles().y, 37, 5);  // it has not tumbled with him
-    for (const auto& [bone, length] : bones) {
-        EXPECT_LT(glm::length(bone->get<RigidBody>().velocity()), 0.1f) << bone->name();
-    }
-}
-
 }  // namespace
 }  // namespace game

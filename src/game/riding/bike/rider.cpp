@@ -87,8 +87,21 @@ const Rider::Stance& Rider::wantedStance() const {
     return bike->accelerate ? driving : coasting;
 }
 
+// A crash is noticed a tick late. By then a fast fall has put his head through the track's surface,
+// under which it would stay stuck.
+void Rider::pullHeadOut() {
+    const Vec3 crown = head->toWorld(kUp * head->get<CapsuleCollider>().height);
+    const Vec3 trunk = crown - pelvis->position();
+    const std::optional<RayHit> hit =
+        physics().raycast({pelvis->position(), glm::normalize(trunk)}, glm::length(trunk));
+    if (!hit) return;
+    Object& whole = bike->object();
+    whole.setPosition(whole.position() + hit->normal * glm::dot(hit->point - crown, hit->normal));
+}
+
 void Rider::goLimp() {
     setEnabled(false);
+    pullHeadOut();
     RigidBody& hips = object().get<RigidBody>();
     if (tireCamSwitch::bombblasted) throwClear(hips);
     object().get<Joint>().setEnabled(false);

@@ -30,6 +30,7 @@ public:
 
 private:
     const Stance& wantedStance() const;
+    void pullHeadOut();
     void goLimp();
 
     std::vector<Limb*> limbs_;
