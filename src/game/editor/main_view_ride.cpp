@@ -86,6 +86,7 @@ Routine MainView::resetBike() {
     Motorcycle_ControllerState::crash = iscrashed = false;
     // A rider thrown over the line has finished, and it is he who opens the completion screen.
     if (!nowinTestMode || BodyTriggerCsState::EditorlevelComplete) co_return;
+    originalBike->setActive(false);  // or the new bike would find the wreck's parts by their names
     originalBike->destroy();
     Placement placement = Placement::at(*dummyBike);
     if (triggercheckState::savepos != Vec3(0)) placement.position = triggercheckState::savepos;

@@ -60,7 +60,10 @@ ENGINE_COMPONENT(downloadlevelsscroll);
 Routine Crashsetup::resetBikea() {
     co_await seconds(0.1f);
     constexpr const char* kCopy = "modified_Quv5_3_orgnew(Clone)";
-    if (Object* originalBike = findNamed(kCopy)) originalBike->destroy();
+    if (Object* originalBike = findNamed(kCopy)) {
+        originalBike->setActive(false);
+        originalBike->destroy();
+    }
     const Object& dummyBike = named("Playerpos");
     const Vec3 place = tireCamSwitch::savedPoint ? tireCamSwitch::bikeposNew : dummyBike.position();
     instantiate("modified_Quv5_3_orgnew", {place}).setName(kCopy);

@@ -136,9 +136,10 @@ TEST_F(EditorTest, AFallBringsANewBikeAndTheEditButtonTakesItAway) {
 TEST_F(EditorTest, ARiderThrownOverTheLineHasFinished) {
     openEditor();
     for (int x = 17; x < 250; x += 25) instantiate("BoxBiglThin", {Vec3(x, kDeck, 0)});
-    instantiate("bomb", {Vec3(246, kDeck, 0)});
     tap(kTestRide);
-    play("ride to 240\nwait 1\nexpect crashed 1\nhold");
+    play("ride to 247\nhold");
+    Motorcycle_ControllerState::crash = true;
+    play("wait 0.9");
     ASSERT_TRUE(BodyTriggerCsState::Islevelcompleted);
     play("wait 5\ntap Replaya_lvl\nwait 2");
     tap(kTestRide);

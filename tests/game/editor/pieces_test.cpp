@@ -19,9 +19,13 @@ protected:
     }
 };
 
-TEST_F(PieceTest, ABoosterPushes) {
+TEST_F(PieceTest, ABoosterPushesAlsoAfterARespawn) {
     rideTowards("Booster");
     play("ride to 50");
+    EXPECT_GT(named<RigidBody>("body").velocity().x, 25);
+
+    Motorcycle_ControllerState::crash = true;
+    play("hold\nwait 1.5\nride to 50");
     EXPECT_GT(named<RigidBody>("body").velocity().x, 25);
 }
 
