@@ -39,9 +39,8 @@ def splatter():
     return art.put(splats(dried), 1, 3).put(splats(BLOOD))
 
 
-for name in ("lean_back", "lean_forward"):
-    save(control(name, VIOLET), name)
-for name, colour in (("throttle", MOSS), ("brake", BLOOD)):
+CONTROLS = {"lean_back": VIOLET, "lean_forward": VIOLET, "throttle": MOSS, "brake": BLOOD}
+for name, colour in CONTROLS.items():
     save(control(name, colour), name)
     save(control(name, colour, pressed=True), name + "_down")
 save(plank(150, 58, VIOLET).centre(symbol("coin", 36), 38, 27), "coins")

@@ -21,6 +21,7 @@ BUTTONS = {
     "replay": ("REPLAY", "replay", 240, 88),
     "retry": ("RETRY", "replay", 280, 96, MOSS),
     "next_level": ("NEXT", "next", 250, 96, MOSS),
+    "worlds": ("WORLDS", "globe", 250, 96, MOSS),
     "resume": ("RESUME", "play", 330, 104, MOSS),
 }
 WORLDS = (("GRIM GRAVEYARD", VIOLET), ("RUINED TOWN", "#8C2444"), ("TOXIC SWAMP", "#176B5C"))

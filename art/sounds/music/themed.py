@@ -39,15 +39,13 @@ JIG = ["d2 fa ^ga d'2|_b2 gd _B2 g2|a^g a=g fe ce|d2 f2 a2 z2|d2 fa ^ga d'2|d'2 
        "ae ce ac' e'c'|d'2 a2 d2 z2",
        "b3 a g2 d2|_b3 a g2 d2|a2 f2 d2 f2|^d2 f2 b4|g2 e2 B2 e2|a2 e2 c2 e2|d2 fa d'2 a2|"
        "c'2 a2 e2 c2"]
-JIG_CHORDS = ["D Gm A D D Bb A D", "G Gm D B Em A D A"]
-for name, count in ("pellwynrideparticle/levelcomplete", 1), ("themed/music_complete", 2):
-    song(name, 126, "D", JIG_CHORDS[:count], [
-        Tune(band.XYLOPHONE, -1, JIG, pan=0.3),
-        Tune(band.CLARINET, -2, JIG, pan=-0.2, transpose=-12),
-        Riff(band.HARPSICHORD, -5, [".C.C.C.C", "1585t585"], pan=-0.5, low=55),
-        Riff(band.CHURCH_ORGAN, -10, ["C", "C"], pan=0.4),
-        Riff(band.TUBA, -3, ["1.v.1.v.", "1.3.5.3."], room=0.1, low=36),
-        Drums(band.STANDARD_KIT, -4, [POLKA, POLKA])])
+song("pellwynrideparticle/levelcomplete", 126, "D", ["D Gm A D D Bb A D", "G Gm D B Em A D A"], [
+    Tune(band.XYLOPHONE, -1, JIG, pan=0.3),
+    Tune(band.CLARINET, -2, JIG, pan=-0.2, transpose=-12),
+    Riff(band.HARPSICHORD, -5, [".C.C.C.C", "1585t585"], pan=-0.5, low=55),
+    Riff(band.CHURCH_ORGAN, -10, ["C", "C"], pan=0.4),
+    Riff(band.TUBA, -3, ["1.v.1.v.", "1.3.5.3."], room=0.1, low=36),
+    Drums(band.STANDARD_KIT, -4, [POLKA, POLKA])])
 
 song("pellwynrideparticle/levelfail", 84, "Dm", ["Dm Gm Eb A"], [
     Tune(band.BASSOON, 0, ["A2 ^G2 =G2 F2|G3 D B,4|_E2 G2 B2 G2|A2 E2 ^C2 A,2"], transpose=-12),

@@ -35,8 +35,8 @@ void DontDestroySoundSource::describe(Schema& schema) {
 void DontDestroySoundSource::onStart() {
     applyVolume();
     object().keepAcrossScenes();
-    const std::vector<Object*> sources = allTagged(kSource);
-    for (size_t i = 1; i < sources.size(); ++i) sources[i]->destroy();
+    const std::vector<Object*> _audioSources = allTagged(kSource);
+    for (size_t i = 1; i < _audioSources.size(); ++i) _audioSources[i]->destroy();
 }
 
 void DontDestroySoundSource::ChangeSound(const Sound& _audio) {

@@ -11,8 +11,6 @@
 namespace game::themed {
 namespace {
 
-using State = StaticVariables;
-
 struct StoredList {
     const char* key;
     const char* defaults;

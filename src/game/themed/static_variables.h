@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 
 namespace game::themed {
 
@@ -42,5 +41,7 @@ struct StaticVariables {
     static constexpr ItemRow bikesCost{0, 5000, 15000, 25000, 50000, 20000};
     static constexpr ItemRow charCost = bikesCost;
 };
+
+using State = StaticVariables;  // for short
 
 }  // namespace game::themed

@@ -10,8 +10,6 @@ namespace game::themed {
 
 class RideFixture : public GameTest {
 protected:
-    using State = StaticVariables;
-
     RideFixture() : GameTest({"--game", "themed"}) {}
 
     static MotorCycleControll& bike() { return *GameManager::_manager->_motorCycle; }

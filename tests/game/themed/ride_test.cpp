@@ -74,6 +74,13 @@ TEST_F(Ride, ALaterDeathKeepsWhatTheFirstCarriedOver) {
     EXPECT_EQ(State::tempGameTime, time);
 }
 
+TEST_F(Ride, ReplayFromThePausePanelDoesNotWipeTheClockAtTheCheckPoint) {
+    play("ride to 110\nhold\ntap PAUSE\nwait 0.5");
+    const std::string time = play("print text TimeText");
+    play("tap RETRY\nawait Theme1_Level1\nwait 0.5\nexpect text CoinText 15");
+    play("expect text TimeText " + time);
+}
+
 TEST_F(Ride, APauseCutShortLeavesThePanelWhole) {
     play("wait 0.5\ntap PAUSE\nwait 1");
     const std::string place = play("print pos RETRY");
@@ -93,13 +100,23 @@ TEST_F(Ride, TheTestBikeDrivesAndLeansByKeys) {
     EXPECT_GT(angleBetween(0, body.object().angles().z), 15);
 }
 
+TEST_F(Ride, OptionsThatNoLevelUsesWork) {
+    play(R"(load Oddities
+            wait 0.2
+            ride to 40
+            wait 4
+            expect pos Crate 26 2 3
+            expect pos Coin 0 0 0)");
+}
+
 class RideOnScreen : public Ride, public testing::WithParamInterface<const char*> {
 protected:
     RideOnScreen() { arguments.insert(arguments.end(), {"--size", GetParam()}); }
 };
 
 TEST_P(RideOnScreen, EachControlAnswersAFingerOnItsPicture) {
-    play("wait 3.5\ndown Accelerate\nwait 1.5\nup");
+    play("wait 3.5\ndown Accelerate\nwait 1.5\nexpect texture Accelerate throttle_down\nup");
+    play("expect texture Accelerate throttle");
     EXPECT_GT(speed(), 12);
     play("down LeanBack\nwait 0.6\nup");
     EXPECT_GT(pitch(), 8);

@@ -6,8 +6,6 @@
 namespace game::themed {
 namespace {
 
-using State = StaticVariables;
-
 class ThemedScreens : public GameTest {
 protected:
     ThemedScreens() : GameTest({"--game", "themed"}) {}
@@ -55,11 +53,30 @@ TEST_F(ThemedScreens, PagingPastAnEndDoesNothingAndButtonsReturnToTheirPlaces) {
     EXPECT_EQ(State::currentTheme, 1);
     play(R"(wait 1
             expect pos "Main Camera" * -496.5 *
+            expect exists "town view" 1
+            expect exists "swamp view" 0
             expect pos NEXT 1 0.5 0
             expect pos BACK 0 0.5 0
             load BikeSelection)");
     click("PREV_ITEM");
     play("wait 2\nexpect exists Item1 1");
+}
+
+TEST_F(ThemedScreens, QuickPagingLeavesOnlyTheLastPageOnShow) {
+    play("load LevelSelection\nwait 2");
+    for (const char* button : {"NEXT_LEV", "PRE_LEV", "NEXT_LEV"}) {
+        click(button);
+        play("wait 0.15");
+    }
+    play("wait 2\nexpect pos Level3 * -0.3 *\nexpect pos Signpost * 0.3 *");
+}
+
+TEST_F(ThemedScreens, UnlockingAllLevelsShowsOnTheNextPage) {
+    play("load Settings");
+    named("Settings").send("UnlockAllLevels");
+    EXPECT_EQ(State::unlockedLevels[2][4], 0);
+    play("load LevelSelection");
+    EXPECT_EQ(State::unlockedLevels[2][4], 1);
 }
 
 TEST_F(ThemedScreens, ResultsKeepTheBestTimeAndOpenTheNextLevel) {
@@ -74,7 +91,9 @@ TEST_F(ThemedScreens, ResultsKeepTheBestTimeAndOpenTheNextLevel) {
     finish(2, 4, 9);
     play(R"(expect visible "NEXT LEVEL" 0
             expect stored BestTime 70_0_0_0_30_0_0_0_0_0_0_0_0_0_9_
-            expect stored UnlockedLevels 1_1_0_0_0_1_0_0_0_0_0_0_0_0_0_)");
+            expect stored UnlockedLevels 1_1_0_0_0_1_0_0_0_0_0_0_0_0_0_
+            tap PLAYOUT
+            await ThemeSelection 0.1)");
 }
 
 TEST_F(ThemedScreens, AButtonActsWhereTheFingerLifts) {

@@ -30,17 +30,20 @@ void ControllerTextures::onStart() {
     SetFontSize();
     targetAccel->object().setTag("DontSelect");
     targetBreak->object().setTag("DontSelect");
+    showSound();
+}
+
+void ControllerTextures::SetFontSize() const {
+    _coinText->fontSize = _timeText->fontSize = screenWidth() / 64;
+}
+
+void ControllerTextures::switchSound(bool on) const {
+    setSoundOn(on);
+    showSound();
+}
+
+void ControllerTextures::showSound() const {
     targetSound->texture = StaticVariables::soundPlaying ? _soundUp : _soundDown;
-}
-
-void ControllerTextures::SetFontSize() {
-    _coinText->fontSize = _timeText->fontSize = int(screenWidth()) / 64;
-}
-
-void ControllerTextures::setSound(const TexturePtr& look, int volume) {
-    targetSound->texture = look;
-    StaticVariables::volume = volume;
-    applyVolume();
 }
 
 }  // namespace game::themed

@@ -21,15 +21,16 @@ public:
     Ref<ScreenText> _coinText;
     Ref<ScreenText> _timeText;
 
-    void SoundOn() { setSound(_soundUp, 1); }
-    void SoundOff() { setSound(_soundDown, 0); }
+    void SoundOn() const { switchSound(true); }
+    void SoundOff() const { switchSound(false); }
 
     void describe(Schema& schema) override;
     void onStart() override;
 
 private:
-    void SetFontSize();
-    void setSound(const TexturePtr& look, int volume);
+    void SetFontSize() const;
+    void switchSound(bool on) const;
+    void showSound() const;
 };
 
 }  // namespace game::themed

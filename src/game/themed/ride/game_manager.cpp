@@ -12,8 +12,6 @@
 
 namespace game::themed {
 
-using State = StaticVariables;
-
 ENGINE_COMPONENT(GameManager);
 
 void GameManager::describe(Schema& schema) {
@@ -31,7 +29,9 @@ void GameManager::onEnable() {
 
 void GameManager::onDisable() {
     _manager = {};
-    setTimeScale(1);  // the level may be left from the pause panel
+    // The level may be left from the pause panel, whose replay also leads to the check point.
+    setTimeScale(1);
+    if (gamePaused) carryOverToCheckPoint();
 }
 
 void GameManager::onStart() {
@@ -98,7 +98,7 @@ void GameManager::CoinCollected(const Vec3& Pos) {
 
 void GameManager::GameOver() {
     _gameState = GameStates::GameEnd;
-    if (State::checkPointCrossed) carryOverToCheckPoint();
+    carryOverToCheckPoint();
     _motorCycle->Dead();
     _motorCycle->isControllable = false;
 
@@ -112,8 +112,9 @@ void GameManager::GameOver() {
     callLater("LevelFail", 1.5f);
 }
 
-/// Only the first death after the check point counts.
+/// Only the first attempt that ends behind the check point counts.
 void GameManager::carryOverToCheckPoint() {
+    if (!State::checkPointCrossed) return;
     if (State::tempGameTime == 0) State::tempGameTime = State::gameTime;
     if (State::coinTempCount == 0) State::coinTempCount = State::coinCount;
 }
@@ -156,9 +157,8 @@ void GameManager::OnPauseClick() {
 }
 
 void GameManager::OnSoundClick() {
-    State::soundPlaying = !State::soundPlaying;
     ControllerTextures& controls = *_motorCycle->_controllerTexture;
-    State::soundPlaying ? controls.SoundOn() : controls.SoundOff();
+    State::soundPlaying ? controls.SoundOff() : controls.SoundOn();
 }
 
 }  // namespace game::themed

@@ -53,7 +53,7 @@ private:
 
     void SpawnPlayer(const Vec3& _pos);
     void loadSounds();
-    void carryOverToCheckPoint();
+    static void carryOverToCheckPoint();
     void freezeBike(bool frozen);
     void LevelFail();
     void LevelComplete();

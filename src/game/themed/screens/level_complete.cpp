@@ -22,7 +22,7 @@ public:
     void onStart() override;
 
 private:
-    using State = StaticVariables;
+    static constexpr const char* _levelComplete = "PellwynRideParticle/levelComplete";
 
     void SetFontSize() const;
     void SetBestTime() const;
@@ -51,7 +51,7 @@ void LevelComplete::onStart() {
     _totalCoins->text = std::to_string(totalCoins());
     if (State::levelNumber == kLevelsPerTheme - 1) _nextLevel->setEnabled(false);
     UnlockNextLevel();
-    changeMusic(loadSound("PellwynRideParticle/levelComplete"));
+    changeMusic(loadSound(_levelComplete));
     _coinCount->text = fmt::format("{:03}", State::coinCount);
     _enemyCount->text = fmt::format("{:03}", State::zombieCount);
     startRoutine(SetTime());

@@ -47,6 +47,7 @@ void LevelSelection::showPage(int page) {
         const bool isOnPage = k / kPerPage == page;
         const float delay = 0.1f * float(k % kPerPage);
         if (k < kLevelsPerTheme) _levelNames.at(k)->setEnabled(isOnPage);
+        stopTweens(picture.object());  // or a quick turn back is dropped as a repeat
         if (isOnPage) {
             picture.setEnabled(true);
             moveTo(picture.object(), {.y = kShownAt, .delay = delay});

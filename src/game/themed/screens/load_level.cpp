@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "engine/base/log.h"
 #include "engine/content/scenes.h"
 #include "game/themed/progress.h"
 
@@ -9,16 +10,21 @@ namespace game::themed {
 class LoadLevel : public Component {
 public:
     void describe(Schema& schema) override {
-        schema.method("After", [this] { load = true; });
+        schema.method("After", [this] { After(); });
     }
     void onStart() override { callLater("After", 2); }
     void onFrame() override {
         if (!load) return;
-        const std::string scene = destination();
-        if (streamingProgress(scene) >= 1) loadScene(scene);
+        const std::string _loadLevelName = destination();
+        if (streamingProgress(_loadLevelName) >= 1) loadScene(_loadLevelName);
     }
 
 private:
+    void After() {
+        logDebug("the loading scene's wait is over");
+        load = true;
+    }
+
     static std::string destination() {
         if (!StaticVariables::menuLoaded) return "Menu";
         if (!isChosenLevelOpen()) return "LevelSelection";
@@ -26,7 +32,7 @@ private:
                            StaticVariables::levelNumber + 1);
     }
 
-    bool load = false;
+    bool load = false;  // the wait is over
 };
 
 ENGINE_COMPONENT(LoadLevel);

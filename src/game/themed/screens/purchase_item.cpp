@@ -8,7 +8,6 @@ namespace game::themed {
 ENGINE_COMPONENT(PurchaseItem);
 
 Stock Stock::of(bool bike) {
-    using State = StaticVariables;
     if (bike) return {State::unlockedBikes, State::bikesCost, State::bikeNumber};
     return {State::unlockedCharacters, State::charCost, State::characterNumber};
 }

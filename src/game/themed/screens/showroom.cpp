@@ -3,7 +3,6 @@
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "game/themed/progress.h"
-#include "game/themed/screens/purchase_item.h"
 
 namespace game::themed {
 namespace {
@@ -44,8 +43,9 @@ void RotateObjectByUser::onEnable() {
 }
 
 void RotateObjectByUser::onStart() {
+    _purchase = object().get<PurchaseItem>();
     _parentToRotateByUser = object().children().at(0);
-    startRot = dragTarget_ = _parentToRotateByUser->rotation();
+    startRot = _temp = _parentToRotateByUser->rotation();
     next_.attach(*_next, 1);
     previous_.attach(*_prev, -1);
     previous_.show(false);
@@ -57,17 +57,17 @@ void RotateObjectByUser::onStart() {
 void RotateObjectByUser::onFrame() {
     for (const Touch& touch : input().touches()) {
         if (touch.phase != TouchPhase::Began && touch.phase != TouchPhase::Moved) continue;
-        dragTarget_ *= turnAbout(-kUp, kDegreesPerPixel * touch.delta.x);
+        _temp *= turnAbout(-kUp, kDegreesPerPixel * touch.delta.x);
     }
-    if (changing_) return;
+    if (!canRotate) return;
     Object& turntable = *_parentToRotateByUser;
-    turntable.setRotation(blend(turntable.rotation(), dragTarget_, 10 * frameTime()));
+    turntable.setRotation(blend(turntable.rotation(), _temp, 10 * frameTime()));
 }
 
 void RotateObjectByUser::spin(int step) {
     const int coming = itemNumber + step;
-    if (changing_ || coming < 0 || coming > lastItem()) return;
-    changing_ = true;
+    if (!canPress || coming < 0 || coming > lastItem()) return;
+    canPress = canRotate = false;
     if (coming == 0) previous_.show(false);
     if (coming == lastItem()) next_.show(false);
     instantiate(_particleEffect, {bike ? kBikeEffectAt : kRiderEffectAt, kNoRotation});
@@ -93,8 +93,8 @@ void RotateObjectByUser::settle() {
 }
 
 void RotateObjectByUser::CompletedRotation() {
-    dragTarget_ = startRot;
-    changing_ = false;
+    _temp = startRot;
+    canPress = canRotate = true;
 }
 
 void RotateObjectByUser::Selected() {
@@ -103,7 +103,7 @@ void RotateObjectByUser::Selected() {
 }
 
 void RotateObjectByUser::Buy() {
-    object().get<PurchaseItem>().BuyItem(itemNumber, bike);
+    _purchase->BuyItem(itemNumber, bike);
     CheckUnlockStatus();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/content/templates.h"
 #include "engine/gui/screen_text.h"
+#include "game/themed/screens/purchase_item.h"
 #include "game/themed/screens/side_button.h"
 
 namespace game::themed {
@@ -42,11 +43,14 @@ private:
     int lastItem() const { return int(_items.size()) - 1; }
 
     int itemNumber = 0;
+    Ref<PurchaseItem> _purchase;
     Ref<Object> _parentToRotateByUser;
     Quat startRot = kNoRotation;
-    Quat dragTarget_ = kNoRotation;
+    Quat _temp = kNoRotation;  // where the finger has dragged the turntable to
     SideButton next_, previous_;
-    bool changing_ = false;
+    // Both are false while the item changes.
+    bool canPress = true;
+    bool canRotate = true;
 };
 
 }  // namespace game::themed
