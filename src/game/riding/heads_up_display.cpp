@@ -86,12 +86,9 @@ void HeadsUpDisplay::closePausePanel() {
     for (const Slide& button : fullPausePanel()) {
         slide(button.piece, {.x = 1.5f, .time = 0.1f, .delay = 0.1f});
     }
-
-    // The bike rolls on while the panel slides in, so the ride may have ended behind it.
-    const Ref<Object>& overlay = LeveltargetState::Levelfailobj;
-    if (overlay && overlay->get<Levelfail>().enabled()) return;
     setPaused(false);
     moveControlsOnScreen();
+    Levelfail::openIfDue();
 }
 
 }  // namespace game

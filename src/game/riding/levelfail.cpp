@@ -11,7 +11,14 @@ namespace game {
 ENGINE_COMPONENT(Levelfail);
 
 void Levelfail::open() {
-    LeveltargetState::Levelfailobj->get<Levelfail>().setEnabled(true);
+    LeveltargetState::Levelfailobj->get<Levelfail>().due_ = true;
+    if (!LeveltargetState::ispaused) openIfDue();
+}
+
+void Levelfail::openIfDue() {
+    const Ref<Object>& overlay = LeveltargetState::Levelfailobj;
+    if (!overlay || !overlay->get<Levelfail>().due_) return;
+    overlay->get<Levelfail>().setEnabled(true);
     moveControlsOffScreen();
     LeveltargetState::ispaused = true;
 }
