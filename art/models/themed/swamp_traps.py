@@ -7,7 +7,7 @@ from kit.solids import cylinder, lathe, loft, tube
 from models.themed._forms import BLOOD, BONE, CANDLE, INK, blob, block, flame, pipe, spike
 from models.themed._props import DANGER, glare, striped
 
-HIDE, BELLY, DARK_HIDE = "#3f9c48", "#e0d880", "#1c6040"
+HIDE, BELLY, CREST = "#2a7c6c", "#e0d880", "#ff7f17"
 
 
 def toadstool():
@@ -52,8 +52,8 @@ def gator():
     """Its back is level with the origin, from x -24 to the hinge of its jaws there."""
     body = flat_topped([(-24, 2, 0, 1.2), (-17, 2.7, 0, 3), (-9, 3.2, 0, 4), (-2, 2.7, 0, 3),
                         (0.2, 2.5, 0, 2.4)], HIDE)
-    plates = join(block((-x, 0, 0), (1.1, 2.6, 0.04), "#62b850") for x in range(1, 24, 2))
-    scutes = join(spike((-x, 2, -0.2), (-x - 0.3, 2.1, 0.6), 0.45, DARK_HIDE)
+    plates = join(block((-x, 0, 0), (1.4, 2.8, 0.04), "#c8b868") for x in range(1, 24, 2))
+    scutes = join(spike((-x, 2, -0.2), (-x - 0.3, 2.1, 0.6), 0.45, CREST)
                   for x in range(3, 23, 2))
     legs = join(pipe([(x, 2.4, -1.8), (x - 1, 4.4, -2.2), (x, 4.6, -5), (x, 4.6, -12)],
                      [1.2, 0.9, 0.7, 0.9], HIDE) for x in (-5, -16))
@@ -65,9 +65,10 @@ def gator():
 
 def snout():
     """The upper jaw, 6.5 m from its hinge at the origin."""
-    stripes = join(block((x, 0, 0), (0.5, 2.4, 0.04), CANDLE, "glow") for x in (1.5, 3, 4.5))
+    stripes = join(block((x, 0, 0), (1, 2.6, 0.04), CANDLE if x % 2 else DANGER, "glow")
+                   for x in range(1, 6))
     return (flat_topped([(-0.2, 2.5, 0, 1), (5, 2, 0, 0.8), (6.5, 1.7, 0, 0.6)], HIDE) + stripes
-            + teeth(-0.5, -1.3) + blob((5.9, 1.2, 0.05), 0.35, DARK_HIDE, sides=5).mirrored())
+            + teeth(-0.5, -1.3) + blob((5.9, 1.2, 0.05), 0.35, CREST, sides=5).mirrored())
 
 
 def geyser():
@@ -83,7 +84,9 @@ def vertebra():
     body = flat_topped([(-1.45, 2.5, 0, 1.4), (0, 2.2, 0, 1.1), (1.45, 2.5, 0, 1.4)], BONE)
     rib = tube([(0, 1.8, -0.5), (0, 3.6, -0.9), (0, 4.2, -3), (0, 3.2, -6.5)], [0.45, 0.4, 0.3, 0],
                BONE, sides=4, caps=False).paint(ramp((-6, "#6ac83c"), (-1, BONE)))
-    return body + rib.mirrored() + block((0, 0, -0.6), (3.1, 3.4, 0.9), "#8440e0")
+    disc = block((1.5, 0, -0.45), (0.5, 3.7, 0.94), "#8440e0")
+    knob = spike((0, 1.9, -0.2), (-0.2, 2.2, 0.7), 0.4, BONE)
+    return body + disc + (rib + knob).mirrored() + block((0, 0, 0), (1.6, 2.2, 0.03), "#d8c49c")
 
 
 def fang():

@@ -1,5 +1,5 @@
 """What stands in the rider's way in the ruined town. He arrives from -x."""
-from kit.scenery import beam, lattice, panel, publish, ramp
+from kit.scenery import beam, lattice, panel, publish
 from kit.shape import join
 from kit.solids import cone, cylinder, extrude, lathe
 from models.themed._forms import (BLOOD, BONE, CANDLE, CHROME, EMBER, GOLD, INK, IRON, SLIME,
@@ -93,7 +93,7 @@ def whirligig_mast():
 
 
 def warning(text):
-    post = beam((0, 0.2, -0.6), (0, 0.2, 2), 0.16, IRON).paint(ramp((0, IRON), (2, CHROME)))
+    post = beam((0, 0.2, -0.6), (0, 0.2, 2), 0.16, CHROME)
     return (post + signboard(text, 2.6, 1.1, GOLD).move(z=2.3)).turn(z=-50)
 
 
