@@ -7,6 +7,10 @@ struct Crash {
     const char* name;
     float start;
     const char* script;
+
+    friend std::ostream& operator<<(std::ostream& out, const Crash& crash) {
+        return out << crash.name;
+    }
 };
 
 class RagDoll : public BikeTest, public testing::WithParamInterface<Crash> {};
@@ -40,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(, RagDoll,
                                          Crash{"OverTheBarsAtTopSpeed", 1200,
                                                "hold throttle\nwait 4.6\nhold throttle forward"},
                                          Crash{"BlownUp", 1820, "hold throttle"}),
-                         [](const auto& info) { return info.param.name; });
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace game
