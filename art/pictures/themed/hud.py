@@ -5,15 +5,17 @@ import random
 from kit.horror import BLOOD, BONE, MOSS, NIGHT, SLIME, VIOLET, banner, drips, plank, save, symbol
 from kit.picture import WHITE, Picture, circle, mix
 
+GOLD = "#FFE45A"
+
 
 def control(name, colour, pressed=False):
-    """A see-through disc in a ring of vertebrae, 140 across."""
+    """A see-through disc in a ring of vertebrae, 140 across. Pressed, it lights up."""
     art = Picture(140, 140)
-    art.path(circle(70, 70, 58), mix(colour, WHITE, 0.4) if pressed else colour, opacity=0.78)
+    art.path(circle(70, 70, 58), colour, opacity=1 if pressed else 0.78)
     art.path(circle(70, 70, 60), stroke=NIGHT, stroke_width=14)
-    art.path(circle(70, 70, 60), stroke=BONE, stroke_width=7,
+    art.path(circle(70, 70, 60), stroke=GOLD if pressed else BONE, stroke_width=7,
              stroke_dasharray=f"{math.pi * 10 - 10} 10")
-    return art.centre(symbol(name, 76))
+    return art.centre(symbol(name, 66, GOLD) if pressed else symbol(name, 76))
 
 
 def splats(colour):
