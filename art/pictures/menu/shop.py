@@ -30,7 +30,16 @@ def item_card():
     """The lit face of an owned item. Dimmed, it lets the locked card show through."""
     art = Picture(*CARD)
     art.path(card_outline(), art.gradient("#4A6BB0", "#22345E", direction="right"))
-    art.path(card_outline(), art.stripes(opacity=0.05), stroke=CYAN, stroke_width=2.5)
+    art.path(card_outline(), art.stripes(opacity=0.05), stroke="#7E96C8", stroke_width=2)
+    return art
+
+
+def item_mark():
+    """A glowing rim for the card of the item that is being tried on."""
+    art = Picture(CARD[0] + 16, CARD[1] + 16)
+    outline = slanted(10, 10, CARD[0] - 4, CARD[1] - 4, 16, 9)
+    for width, opacity in ((15, 0.12), (10, 0.22), (5, 1)):
+        art.path(outline, "none", stroke=CYAN, stroke_width=width, stroke_opacity=opacity)
     return art
 
 
@@ -74,6 +83,7 @@ for name, symbol in TABS.items():
 tray().save("menu/tray")
 Picture(1010, 58).path(slanted(0, 0, 1010, 58, 10), "#0B111E").save("menu/tab_rail", sharpness=1)
 item_card().save("menu/item_card")
+item_mark().save("menu/item_mark")
 locked_card().save("menu/item_locked")
 for number, livery in enumerate(LIVERIES, 1):
     details(number, livery).save(f"bikes/bike{number}details")

@@ -17,8 +17,12 @@ void press(const Vec2& point, const Buttons& buttons) {
     }
 }
 
+void playUiSound(const std::string& name) {
+    audio().playAtPoint(loadSound("ui/" + name), {});
+}
+
 void playClick() {
-    audio().playAtPoint(loadSound("ui/click"), {});
+    playUiSound("click");
 }
 
 void PressHandler::onFrame() {

@@ -23,7 +23,9 @@ bool isOver(const ScreenPiece& picture, const Vec2& point);
 /// Runs the action of every button under the point, in order.
 void press(const Vec2& point, const Buttons& buttons);
 
-/// The sound of a button that has no ClickSound. It outlasts the scene.
+/// One of the sounds in "ui/". It outlasts the scene.
+void playUiSound(const std::string& name);
+/// The sound of a button that has no ClickSound.
 void playClick();
 
 /// A component that answers presses anywhere on the screen, also while the game is frozen.

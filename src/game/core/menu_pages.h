@@ -46,6 +46,16 @@ struct Menu_TesselState {
     static void CreatelvlDown();
     static void SelectthemeUp();
     static void SelectthemeDown();
+
+protected:
+    using PageSlide = void (*)();
+
+    /// The "Down" of the page that is up. The next "Up" runs it, so pages never pile up.
+    static inline PageSlide closeOpenPage = nullptr;
+
+private:
+    static void noteOpened(PageSlide down);
+    static void noteClosed(PageSlide down);
 };
 
 struct DownloadlvlbtnState {

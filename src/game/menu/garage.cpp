@@ -1,8 +1,8 @@
 #include "game/menu/garage.h"
 
-#include "engine/audio/audio.h"
 #include "engine/content/templates.h"
 #include "engine/gui/screen_picture.h"
+#include "game/core/buttons.h"
 #include "game/riding/looks/helmetchange.h"
 
 namespace game::garage {
@@ -31,7 +31,7 @@ void dressRider(const ItemKind& kind, Dressing Clothing::*step) {
 void swapBike() {
     biketexturechangeState::isbikeclicked = true;
     instantiate("HelixHealing", Placement::at(named("Bikeparticlepos"))).destroy(2);
-    audio().playAtPoint(loadSound("ui/whoosh"), {});
+    playUiSound("whoosh");
     Object& bike = named("BikeBody");
     moveTo(bike, {.y = -1.16f, .time = 0.5f, .ease = Ease::easeInExpo});
     moveTo(bike, {.y = 0.0636f, .time = 0.5f, .delay = 0.75f, .ease = Ease::easeOutElastic});

@@ -56,7 +56,7 @@ bool isLevelOpen(int level) {
     return level <= store().getInt(gameEnum::LevelsUnlocked);
 }
 
-void storeProgressDefaults() {
+void Checkgameenums() {
     for (const char* count : {gameEnum::Score, gameEnum::Earnedcash}) {
         if (!store().has(count)) store().setInt(count, 0);
     }

@@ -31,6 +31,6 @@ const ItemKind& itemKind(std::string_view name);
 
 bool isLevelOpen(int level);
 /// Stores the default of every progress key that is missing.
-void storeProgressDefaults();
+void Checkgameenums();
 
 }  // namespace game

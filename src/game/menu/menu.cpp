@@ -1,10 +1,12 @@
 #include "game/menu/menu.h"
 
 #include "engine/audio/sound_source.h"
+#include "engine/base/log.h"
 #include "engine/platform/store.h"
 #include "game/core/editor_state.h"
 #include "game/core/game_enum.h"
 #include "game/core/level_state.h"
+#include "game/core/loading.h"
 #include "game/core/menu_pages.h"
 #include "game/core/ride_state.h"
 #include "game/core/slides.h"
@@ -22,6 +24,9 @@ void chooseLevel(int level, Ease ease, float detailsDelay) {
     Menu_TesselState::levelSelectionDown();
     Menu_TesselState::upgradePageUp();
     MenuState::Levelnumber = level;
+    // Their way out may be waiting to start, and would start last.
+    for (const char* piece : {"Buy", "Cost", "Bikedetails", "upgradePlay"})
+        stopTweens(named(piece));
     slide({{"Buy", {.y = 0.4f}},
            {"Cost", {.y = 0.46f}},
            {"Bikedetails", {.y = 0.65f, .delay = detailsDelay}}},
@@ -49,6 +54,10 @@ void enterMenu(const Object& menu) {
     menu.get<SoundSource>().play();
 }
 
+void rideChosenLevel() {
+    loading::open("LEVEL" + std::to_string(MenuState::Levelnumber));
+}
+
 void Menu::onStart() {
     enterMenu(object());
     LeveltargetState::isreset = true;
@@ -57,13 +66,9 @@ void Menu::onStart() {
 
     const int unlocked = store().getInt(gameEnum::LevelsUnlocked);
     if (unlocked <= kEveryLevelOpen) Levelnumber = unlocked;
+    store().setInt(gameEnum::LevelsUnlocked, kEveryLevelOpen);
     Checkgameenums();
     shop_.open();
-}
-
-void Menu::Checkgameenums() {
-    store().setInt(gameEnum::LevelsUnlocked, kEveryLevelOpen);
-    storeProgressDefaults();
 }
 
 void Menu::clickcontrol(const Vec2& point) {
@@ -77,13 +82,15 @@ void Menu::clickcontrol(const Vec2& point) {
 
 void Menu_OLD::onCreate() {
     enterMenu(object());
-    storeProgressDefaults();
+    Checkgameenums();
     shop_.open();
 }
 
 void Menu_OLD::clickcontrol(const Vec2& point) {
     for (int level = 1; level <= kCampaignLevels; ++level) {
-        if (isOverLevel(level, point)) chooseLevel(level, Ease::easeInExpo, 0.75f);
+        if (!isOverLevel(level, point)) continue;
+        logDebug("this is level btn{}", level);
+        chooseLevel(level, Ease::easeInExpo, 0.75f);
     }
     shop_.clickcontrol(point);
 }

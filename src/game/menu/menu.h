@@ -10,6 +10,9 @@ namespace game {
 /// to level 1 and the first items, and plays the music of `menu`.
 void enterMenu(const Object& menu);
 
+/// Through the loading scene.
+void rideChosenLevel();
+
 /// Runs the page menu's level buttons and its shop.
 class Menu : public PressHandler, public MenuState {
 public:
@@ -17,8 +20,6 @@ public:
     void clickcontrol(const Vec2& point) override;
 
 private:
-    static void Checkgameenums();
-
     Shop shop_{{.level = 0.15f, .item = 0.2f}};
 };
 

@@ -1,9 +1,9 @@
 #include "game/menu/menu_tessel.h"
 
-#include "engine/audio/audio.h"
 #include "engine/gui/gui.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/store.h"
+#include "game/core/buttons.h"
 #include "game/core/daily_rule.h"
 #include "game/core/game_enum.h"
 #include "game/core/menu_state.h"
@@ -37,6 +37,7 @@ void Menu_Tessel::describe(Schema& schema) {
 void Menu_Tessel::onStart() {
     mee = this;
     Slidercontrol = findNamed("sliderVertical");
+    closeOpenPage = nullptr;
     morecoinposs = kCoinsHidden;
     InUserlvlActive = true;
     Inselectthemeactive = false;
@@ -68,7 +69,7 @@ void Menu_Tessel::onInterface() {
     const auto width = float(screenWidth());
     const Rect area{width / 1.42f, screenHeight() / morecoinposs, width / 3.5f, width / 18};
     if (gui().button(area, coinsformenu, moreCoins) && InMenuActive) {
-        audio().playAtPoint(loadSound("ui/click"), {});
+        playClick();
         MenuDown();
         storePageUp();
     }

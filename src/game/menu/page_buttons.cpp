@@ -43,8 +43,10 @@ private:
     }
 
     static void playDailyLevel() {
+        const std::string& code = DorrikJsonListParserState::dailyChallengelevelName;
+        if (code.empty()) return;
         MenuState::Isdialymode = true;
-        LevelParser::mee->getLevelDataAt(DorrikJsonListParserState::dailyChallengelevelName, false);
+        LevelParser::mee->getLevelDataAt(code, false);
     }
 };
 

@@ -1,6 +1,6 @@
 #include "game/menu/shop.h"
 
-#include "engine/audio/audio.h"
+#include "engine/base/log.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/store.h"
 #include "game/core/buttons.h"
@@ -69,15 +69,15 @@ void Shop::clickcontrol(const Vec2& point) {
         }
     }
     // Item 1 is never for sale.
-    if (isOver("Buy", point) && checkstatusnumber > 1 && isBuyArmed()) {
-        Checkstatus(checkstatusnumber, itemKind(Upgradename).prices[checkstatusnumber],
-                    Upgradename);
+    if (isOver("Buy", point) && checkstatusnumber > 1 && !ispurchased && isBuyArmed()) {
+        Checkstatus(checkstatusnumber, costupgrade, Upgradename);
     }
 }
 
 void Shop::choose(const ItemKind& kind, int number) {
     const bool isPack = kind.name == "Pack";  // a pack comes with its bike
     Upgradename = kind.name;
+    ispurchased = false;
     kind.previewed = number;
     if (isPack) MenuState::bikenumber = number;
     garage::showPreviewed(kind);
@@ -88,7 +88,8 @@ void Shop::choose(const ItemKind& kind, int number) {
         Resetbutton();
     } else {
         checkstatusnumber = number;
-        showOffer(std::to_string(kind.prices[number]), "Buy");
+        costupgrade = kind.prices.at(number);
+        showOffer(std::to_string(costupgrade), "Buy");
     }
 }
 
@@ -97,16 +98,18 @@ void Shop::Checkstatus(int Upgradenumber, int upgradecost, std::string_view name
     const int coins = store().getInt(gameEnum::Earnedcash);
     if (coins < upgradecost) {
         named<ScreenText>("Cost").text = "NO CASH";
-        audio().playAtPoint(loadSound("ui/denied"), {});
+        playUiSound("denied");
         return;
     }
     store().setInt(gameEnum::Earnedcash, coins - upgradecost);
     kind.grant(Upgradenumber);
     kind.equipped = Upgradenumber;
+    ispurchased = true;
     checkstatusnumber = 0;
+    logDebug("In {}", nameofupgrade);
 
     garage::showEquipped(kind);
-    audio().playAtPoint(loadSound("ui/purchase"), {});
+    playUiSound("purchase");
     Checkearnedcash();
     Resetbutton();
     Checklocks();

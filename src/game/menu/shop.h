@@ -38,6 +38,8 @@ private:
     // The item on offer, for as long as the buy button shows "Buy".
     std::string_view Upgradename;
     int checkstatusnumber = 0;
+    int costupgrade = 0;
+    bool ispurchased = false;  // since the last press on an item
 };
 
 }  // namespace game

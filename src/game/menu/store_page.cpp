@@ -1,7 +1,6 @@
 // The coin store.
 #include <array>
 
-#include "engine/audio/audio.h"
 #include "engine/platform/store.h"
 #include "game/core/buttons.h"
 #include "game/core/game_enum.h"
@@ -47,7 +46,7 @@ public:
         schema.method(kDownload.payment, [] { pay(kDownload); });
     }
     void onStart() override {
-        storeProgressDefaults();
+        Checkgameenums();
         payOwed();
         Shop::Checkearnedcash();
         checkLocks();
@@ -65,14 +64,14 @@ private:
         store().setText(offer.flag, "true");
         addTo(kCoinsOwed, offer.coins);
         callLater(offer.payment, 2);
-        audio().playAtPoint(loadSound("ui/purchase"), {});
+        playUiSound("purchase");
         checkLocks();
     }
 
     static void pay(const Offer& offer) {
         payOwed(offer.coins);
         Shop::Checkearnedcash();
-        audio().playAtPoint(loadSound("ui/coins"), {});
+        playUiSound("coins");
     }
 
     static void checkLocks() {

@@ -1,8 +1,7 @@
 #include "game/core/buttons.h"
-#include "game/core/loading.h"
 #include "game/core/menu_pages.h"
-#include "game/core/menu_state.h"
 #include "game/core/slides.h"
+#include "game/menu/menu.h"
 #include "game/menu/paged_strip.h"
 #include "game/menu/shop.h"
 
@@ -39,7 +38,7 @@ public:
     void clickcontrol(const Vec2& point) override { BtnClicks(point); }
 
     void BtnClicks(const Vec2& point) {
-        press(point, {{"backUpgradePage", goBack}, {"upgradePlay", play}});
+        press(point, {{"backUpgradePage", goBack}, {"upgradePlay", rideChosenLevel}});
         for (Shelf& shelf : shelves_) {
             if (isOver("nextUpgrade" + std::string(shelf.pager), point)) shelf.strip.turn(1);
             if (isOver("prevUpgrade" + std::string(shelf.pager), point)) shelf.strip.turn(-1);
@@ -53,12 +52,7 @@ private:
     static void goBack() {
         Menu_TesselState::levelSelectionUp();
         Menu_TesselState::upgradePageDown();
-        slide({{"Bikedetails"}, {"upgradePlay"}}, {.y = 1.5f, .time = 0.8f, .delay = 0.15f});
-        slide({{"Buy"}, {"Cost"}},
-              {.y = 1.5f, .time = 0.15f, .delay = 0.15f, .ease = Ease::easeInExpo});
     }
-
-    static void play() { loading::open("LEVEL" + std::to_string(MenuState::Levelnumber)); }
 
     void choose(const Shelf& shelf) {
         raise(shelf);

@@ -10,17 +10,20 @@ namespace {
 constexpr Name kShade = "Store shade";
 constexpr Name kInvitation = "Free coins invitation";  // fills the store until the offers come
 
-void slideOffers(float badges, float cards, const Motion& timing) {
-    slideTo(badges, {"Buylike", "Buyshare", "Buydownload"}, timing);
-    slideTo(cards, {"Earnlike", "Earnshare", "Earndownload"}, timing);
+Slides offersAt(float badges, float cards) {
+    return {{"Buylike", {.y = badges}},     {"Buyshare", {.y = badges}},
+            {"Buydownload", {.y = badges}}, {"Earnlike", {.y = cards}},
+            {"Earnshare", {.y = cards}},    {"Earndownload", {.y = cards}}};
 }
 
 }  // namespace
 
 Buttons SingleMenu::storeButtons() {
-    if (canOpenStore()) return {{Coinsbtn, [this] { Storecheckfunc(); }}};
-    if (!isstore) return {};
-    return {{Storehomebtn, [this] { change(&SingleMenu::Storedown, Storecheck.up); }},
+    return {{Storehomebtn,
+             [this] {
+                 Storedown();
+                 (this->*Storecheck.up)();
+             }},
             {Freecoinsbtn, Freecoinsup},
             {"Show offers", Freecoinsup}};
 }
@@ -29,7 +32,8 @@ void SingleMenu::Storecheckfunc() {
     isstore = true;
     Upgradebuttonsdown();
     Upgradetitledown();
-    change(Storecheck.down, &SingleMenu::Storeup);
+    (this->*Storecheck.down)();
+    Storeup();
 }
 
 void SingleMenu::Storeup() {
@@ -44,18 +48,16 @@ void SingleMenu::Storedown() {
     Storebuttonsdown();
     const Motion timing = leave(0.5f, 0.5f);
     topRowOut({Freecoinsbtn, "Upgradestore", Storehomebtn}, timing);
-    slide({{"Alpha", {.alpha = 0}}, {kShade, {.alpha = 0}}, {kInvitation, {.y = kBelow}}}, timing);
+    park({{"Alpha", {.alpha = 0}}, {kShade, {.alpha = 0}}, {kInvitation, {.y = kBelow}}}, timing);
 }
 
 void SingleMenu::Freecoinsup() {
-    slideTo(kBelow, {kInvitation}, leave(0.8f, 0.3f));
-    slideOffers(0.3f, 0.4f, {.time = 1, .delay = 1.25f});
+    slide({{kInvitation, {.y = kBelow}}}, leave(0.8f, 0.3f));
+    slide(offersAt(0.3f, 0.4f), {.time = 1, .delay = 1.25f});
 }
 
 void SingleMenu::Freecoinsdown() {
-    // Offers that are still waiting to rise would do so over the next screen.
-    for (const Object* offer : named("Freecoinsgroup").children()) stopTweens(*offer);
-    slideOffers(kBelow, kBelow, leave(0.5f, 0.5f));
+    park(offersAt(kBelow, kBelow), leave(0.5f, 0.5f));
 }
 
 }  // namespace game

@@ -1,4 +1,7 @@
 // The theme, length and creator of a new level, then the offer of the tutorial.
+#include <array>
+
+#include "engine/base/log.h"
 #include "engine/gui/gui.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/store.h"
@@ -13,6 +16,8 @@ using namespace single;
 
 namespace {
 
+constexpr std::array kThemeButtons{Theme1btn, Theme2btn, Theme3btn, Theme4btn, Theme5btn};
+constexpr std::array kDistanceButtons{Distance1btn, Distance2btn, Distance3btn};
 constexpr std::array kDistanceFaces{"1000mtr", "5000mtr", "10000mtr"};
 constexpr int kLongestName = 40;
 
@@ -24,48 +29,55 @@ void dress(const std::string& picture, const std::string& face) {
     named<ScreenPicture>(picture).texture = loadTexture("Leveleditortexture/" + face);
 }
 
-void chooseTheme(size_t chosen) {
-    MenuState::skyboxnumber = int(chosen);
-    for (size_t i = 0; i < kThemeButtons.size(); ++i) {
-        dress(markOf(kThemeButtons[i]), i == chosen ? "select" : "deselect");
-    }
-}
-
-void chooseDistance(size_t chosen) {
-    MenuState::lvldistance = int(chosen) + 1;
-    for (size_t i = 0; i < kDistanceButtons.size(); ++i) {
-        dress(kDistanceButtons[i], std::string(kDistanceFaces[i]) + (i == chosen ? "-s" : "-u"));
-    }
-}
-
-void slideChoices(float themes, float marks, float distances, const Motion& timing) {
+Slides choicesAt(float themes, float marks, float distances) {
+    Slides rows = toHeight(distances, {kDistanceButtons.begin(), kDistanceButtons.end()});
     for (const Name theme : kThemeButtons) {
-        slide({{theme, {.y = themes}}, {markOf(theme), {.y = marks}}}, timing);
+        rows.push_back({theme, {.y = themes}});
+        rows.push_back({markOf(theme), {.y = marks}});
     }
-    slideTo(distances, {kDistanceButtons.begin(), kDistanceButtons.end()}, timing);
+    return rows;
 }
 
 }  // namespace
 
 Buttons SingleMenu::formButtons() {
-    Buttons buttons{{"no", [] { loading::open("LevelEditor"); }},
-                    {"yes", [] { loading::open("TutorialScene"); }},
-                    {creatlvlbackbtn, changeTo(&SingleMenu::createlvl2up)}};
-    if (!cratelvl) return buttons;
-    buttons.push_back({createstartbtn, [this] { askAboutTutorial(); }});
-    for (size_t i = 0; i < kThemeButtons.size(); ++i) {
-        buttons.push_back({kThemeButtons[i], [i] { chooseTheme(i); }});
+    const Button back{creatlvlbackbtn, changeTo(&SingleMenu::createlvl2up)};
+    if (!cratelvl) {
+        return {{"no", [] { loading::open("LevelEditor"); }},
+                {"yes", [] { loading::open("TutorialScene"); }},
+                back};
     }
-    for (size_t i = 0; i < kDistanceButtons.size(); ++i) {
-        buttons.push_back({kDistanceButtons[i], [i] { chooseDistance(i); }});
+    return {{createstartbtn, [this] { askAboutTutorial(); }},
+            back,
+            {Theme1btn, Theme1},
+            {Theme2btn, Theme2},
+            {Theme3btn, Theme3},
+            {Theme4btn, Theme4},
+            {Theme5btn, Theme5},
+            {Distance1btn, distence1},
+            {Distance2btn, distence2},
+            {Distance3btn, distence3}};
+}
+
+void SingleMenu::chooseTheme(int theme) {
+    MenuState::skyboxnumber = theme;
+    for (int i = 0; i < int(kThemeButtons.size()); ++i) {
+        dress(markOf(kThemeButtons.at(i)), i == theme ? "select" : "deselect");
     }
-    return buttons;
+}
+
+void SingleMenu::chooseDistance(int length) {
+    MenuState::lvldistance = length;
+    for (int i = 0; i < int(kDistanceButtons.size()); ++i) {
+        const std::string face = kDistanceFaces.at(i);
+        dress(kDistanceButtons.at(i), face + (i + 1 == length ? "-s" : "-u"));
+    }
 }
 
 void SingleMenu::Createlvlup() {
-    Storecheck = {&SingleMenu::Createlvlup, &SingleMenu::Createlvldown};
+    Storecheck = {&SingleMenu::Createlvlup, &SingleMenu::Createlvldown, &SingleMenu::formButtons};
     topRowIn({"Createlvlfooter", creatlvlbackbtn}, kArrive);
-    slideChoices(0.4544107f, 0.7449144f, 0.2733009f, kArrive);
+    slide(choicesAt(0.4544107f, 0.7449144f, 0.2733009f), kArrive);
     slide({{"createlvlbg", {.alpha = 0.5f}},
            {"LvlNamebox", {.y = 0.09354624f}},
            {createstartbtn, {.y = 0.09493497f}}},
@@ -79,13 +91,10 @@ void SingleMenu::Createlvldown() {
     createlvlnametext = -2.4f;
     const Motion timing = leave(1, 0.05f);
     topRowOut({"Createlvlfooter", creatlvlbackbtn}, timing);
-    slideChoices(-0.5f, -0.5f, -0.5f, timing);
-    slideTo(-0.5f, {"LvlNamebox", createstartbtn}, timing);
-
-    // The question goes with the form, even one that is still waiting to come in.
-    for (const Name piece : {"areyousure", "yes", "no", "createAlpha"}) stopTweens(named(piece));
-    slideTo(kBelow, {"areyousure", "yes", "no"}, timing);
-    slide({{"createlvlbg", {.alpha = 0}}, {"createAlpha", {.alpha = 0}}}, timing);
+    park(choicesAt(-0.5f, -0.5f, -0.5f), timing);
+    park(toHeight(-0.5f, {"LvlNamebox", createstartbtn}), timing);
+    park(toHeight(kBelow, {"areyousure", "yes", "no"}), timing);
+    park({{"createlvlbg", {.alpha = 0}}, {"createAlpha", {.alpha = 0}}}, timing);
 }
 
 void SingleMenu::drawNameField() {
@@ -100,7 +109,10 @@ bool SingleMenu::isFormComplete() const {
 }
 
 void SingleMenu::askAboutTutorial() {
-    if (!isFormComplete()) return;
+    if (!isFormComplete()) {
+        logDebug("pls select all");
+        return playUiSound("denied");
+    }
     cratelvl = false;
     slide({{"areyousure", {.y = 0.4382263f}},
            {"yes", {.y = 0.4465271f}},

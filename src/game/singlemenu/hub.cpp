@@ -23,26 +23,32 @@ Buttons SingleMenu::hubButtons() {
     const auto openCreated = [this] {
         SlidercreatelvlControlHorizontal::mee->setCreatedItems();
         slide(kCreatedList, {.y = kCreatedListParked, .time = 0});
-        change(&SingleMenu::Userlvlsdown, &SingleMenu::createlvl2up);
+        change(&SingleMenu::createlvl2up);
     };
     const auto openDownloads = [this] {
         slide(kDownloadedList, {.y = kDownloadedListParked, .time = 0});
         SliderControlHorizontal::mee->setDownloadedItems();
-        change(&SingleMenu::Userlvlsdown, &SingleMenu::Downloadlvlup);
+        change(&SingleMenu::Downloadlvlup);
     };
     return {{"Dailylvl", pressDaily},
             {"SelectLVL", changeTo(&SingleMenu::Levelsup)},
             {userlvlbackbtn, changeTo(&SingleMenu::Menuup)},
             {createlvlbtn, openCreated},
-            {createbtn, changeTo(&SingleMenu::Createlvlup)},
-            {creatlvl2backbtn, changeTo(&SingleMenu::Userlvlsup)},
-            {downloadlvlbtn, openDownloads},
-            {downlvlback, changeTo(&SingleMenu::Userlvlsup)},
+            {downloadlvlbtn, openDownloads}};
+}
+
+Buttons SingleMenu::createdListButtons() {
+    return {{createbtn, changeTo(&SingleMenu::Createlvlup)},
+            {creatlvl2backbtn, changeTo(&SingleMenu::Userlvlsup)}};
+}
+
+Buttons SingleMenu::downloadButtons() {
+    return {{downlvlback, changeTo(&SingleMenu::Userlvlsup)},
             {downloadbtn, [this] { LevelParser::mee->getLevelDataAt(LevelNametext, false); }}};
 }
 
 void SingleMenu::Userlvlsup() {
-    Storecheck = {&SingleMenu::Userlvlsup, &SingleMenu::Userlvlsdown};
+    Storecheck = {&SingleMenu::Userlvlsup, &SingleMenu::Userlvlsdown, &SingleMenu::hubButtons};
     topRowIn({"Userlvlfooter", userlvlbackbtn}, kArrive);
     slide({{createlvlbtn, {.x = 0}},
            {"SelectLVL", {.x = 0.7961582f}},
@@ -59,18 +65,19 @@ void SingleMenu::Userlvlsup() {
 void SingleMenu::Userlvlsdown() {
     const Motion timing = leave(1, 0.5f);
     topRowOut({"Userlvlfooter", userlvlbackbtn}, timing);
-    slide({{createlvlbtn, {.x = -0.5348951f}},
-           {downloadlvlbtn, {.x = -0.5348951f}},
-           {"userstrip", {.x = 1.090313f}},
-           {"sliderVertical", {.x = 10.169f}},
-           {"userlvlbg", {.alpha = 0}}},
-          timing);
-    slide({{"userlvlbigbg", {.alpha = 0}}, {"SelectLVL", {.x = 5}}, {"Dailylvl", {.x = 5}}},
-          leave(1, 0.05f));
+    park({{createlvlbtn, {.x = -0.5348951f}},
+          {downloadlvlbtn, {.x = -0.5348951f}},
+          {"userstrip", {.x = 1.090313f}},
+          {"sliderVertical", {.x = 10.169f}},
+          {"userlvlbg", {.alpha = 0}}},
+         timing);
+    park({{"userlvlbigbg", {.alpha = 0}}, {"SelectLVL", {.x = 5}}, {"Dailylvl", {.x = 5}}},
+         leave(1, 0.05f));
 }
 
 void SingleMenu::createlvl2up() {
-    Storecheck = {&SingleMenu::createlvl2up, &SingleMenu::createlvl2down};
+    Storecheck = {&SingleMenu::createlvl2up, &SingleMenu::createlvl2down,
+                  &SingleMenu::createdListButtons};
     topRowIn({"Createlvl2footer", creatlvl2backbtn}, kArrive);
     slide({{"createlvl2bg", {.alpha = 0.5f}},
            {"scrollmaskleft", {.alpha = 0.5f}},
@@ -84,17 +91,18 @@ void SingleMenu::createlvl2up() {
 void SingleMenu::createlvl2down() {
     const Motion timing = leave(1, 0.05f);
     topRowOut({"Createlvl2footer", creatlvl2backbtn}, timing);
-    slide({{"createlvl2bg", {.alpha = 0}},
-           {"scrollmaskleft", {.alpha = 0}},
-           {"scrollmaskright", {.alpha = 0}},
-           {createbtn, {.y = -0.5f}},
-           {"newlvl1", {.y = -0.5f}},
-           {kCreatedList, {.y = kCreatedListParked}}},
-          timing);
+    park({{"createlvl2bg", {.alpha = 0}},
+          {"scrollmaskleft", {.alpha = 0}},
+          {"scrollmaskright", {.alpha = 0}},
+          {createbtn, {.y = -0.5f}},
+          {"newlvl1", {.y = -0.5f}},
+          {kCreatedList, {.y = kCreatedListParked}}},
+         timing);
 }
 
 void SingleMenu::Downloadlvlup() {
-    Storecheck = {&SingleMenu::Downloadlvlup, &SingleMenu::Downloadlvldown};
+    Storecheck = {&SingleMenu::Downloadlvlup, &SingleMenu::Downloadlvldown,
+                  &SingleMenu::downloadButtons};
     topRowIn({"Userlvlfooter", downlvlback}, kArrive);
     slide({{"downloadlvlbg", {.alpha = 0.5f}},
            {"downscrollmaskleft", {.alpha = 0.5f}},
@@ -111,13 +119,13 @@ void SingleMenu::Downloadlvldown() {
     lvlnametext = kFieldHidden;
     const Motion timing = leave(1, 0.05f);
     topRowOut({"Userlvlfooter", downlvlback}, timing);
-    slide({{"downloadlvlbg", {.alpha = 0}},
-           {"downscrollmaskleft", {.alpha = 0}},
-           {"downscrollmaskright", {.alpha = 0}},
-           {downloadbtn, {.y = -0.5f}},
-           {kDownloadedList, {.y = kDownloadedListParked}},
-           {"Lvlcodebox", {.y = -0.5f}}},
-          timing);
+    park({{"downloadlvlbg", {.alpha = 0}},
+          {"downscrollmaskleft", {.alpha = 0}},
+          {"downscrollmaskright", {.alpha = 0}},
+          {downloadbtn, {.y = -0.5f}},
+          {kDownloadedList, {.y = kDownloadedListParked}},
+          {"Lvlcodebox", {.y = -0.5f}}},
+         timing);
 }
 
 void SingleMenu::drawCodeField() {

@@ -1,5 +1,5 @@
 // The main screen with its daily challenge, and the settings.
-#include "engine/audio/audio.h"
+#include "engine/base/log.h"
 #include "game/core/daily_rule.h"
 #include "game/core/editor_state.h"
 #include "game/core/menu_pages.h"
@@ -15,18 +15,23 @@ Buttons SingleMenu::mainButtons() {
     const auto openHub = [this] {
         enterusrlvlpage = true;
         prevCreatedState::lvledit = false;
-        change(&SingleMenu::Menudown, &SingleMenu::Userlvlsup);
+        change(&SingleMenu::Userlvlsup);
     };
     return {{dailychallengebtn, pressDaily},
             {Playbtn, changeTo(&SingleMenu::Levelsup)},
             {userlevelsbtn, openHub},
             {Settingsbtn, changeTo(&SingleMenu::Settingsup)},
-            {Settingsbackbtn, changeTo(&SingleMenu::Menuup)}};
+            {Achievementsbtn, [] { logDebug("ach here"); }},
+            {Leaderboardbtn, [] { logDebug("lb here"); }}};
+}
+
+Buttons SingleMenu::settingsButtons() {
+    return {{Settingsbackbtn, changeTo(&SingleMenu::Menuup)}};
 }
 
 void SingleMenu::Menuup() {
     enterusrlvlpage = false;
-    Storecheck = {&SingleMenu::Menuup, &SingleMenu::Menudown};
+    Storecheck = {&SingleMenu::Menuup, &SingleMenu::Menudown, &SingleMenu::mainButtons};
     const Motion timing{.time = 1, .delay = 1.5f};
     topRowIn({Achievementsbtn, Leaderboardbtn, Settingsbtn, Footermenbtn}, timing);
     slide({{Coinsbtn, {.alpha = 0.5f, .delay = 1.3f}},
@@ -44,13 +49,13 @@ void SingleMenu::Menuup() {
 void SingleMenu::Menudown() {
     const Motion timing = leave(1, 0.5f);
     topRowOut({Achievementsbtn, Leaderboardbtn, Settingsbtn, Footermenbtn}, timing);
-    slideTo(kBelow, {Playbtn, Footerdownbtn, Moregamesbtn}, timing);
-    slideTo(-1, {userlevelsbtn, dailychallengebtn}, timing);
-    slide(LevelParser::displaytimer, {.y = -0.5f, .time = 1, .delay = 0.5f});
+    park(toHeight(kBelow, {Playbtn, Footerdownbtn, Moregamesbtn}), timing);
+    park(toHeight(-1, {userlevelsbtn, dailychallengebtn}), timing);
+    park({{LevelParser::displaytimer, {.y = -0.5f}}}, {.time = 1, .delay = 0.5f});
 }
 
 void SingleMenu::Settingsup() {
-    Storecheck = {&SingleMenu::Settingsup, &SingleMenu::Settingsdown};
+    Storecheck = {&SingleMenu::Settingsup, &SingleMenu::Settingsdown, &SingleMenu::settingsButtons};
     topRowIn({"Settingsfooter", Settingsbackbtn}, kArrive);
     slide({{Setmgbtn, {.y = 0}}, {Soundbtn, {.y = 0}}, {Brenlowbtn, {.alpha = 1}}}, kArrive);
     Freecoinsdown();
@@ -59,8 +64,8 @@ void SingleMenu::Settingsup() {
 void SingleMenu::Settingsdown() {
     const Motion timing = leave(0.75f, 0.5f);
     topRowOut({"Settingsfooter", Settingsbackbtn}, timing);
-    slide({{Setmgbtn, {.y = kBelow}}, {Soundbtn, {.y = kBelow}}, {Brenlowbtn, {.alpha = 0}}},
-          timing);
+    park({{Setmgbtn, {.y = kBelow}}, {Soundbtn, {.y = kBelow}}, {Brenlowbtn, {.alpha = 0}}},
+         timing);
 }
 
 bool SingleMenu::hasDailyLevel() {
@@ -74,12 +79,13 @@ void SingleMenu::pressDaily() {
 // Here it is the attempt that uses up the day, won or lost.
 void SingleMenu::validateDailyChallange() {
     const bool isOpen = daily::isOpen();
-    MenuState::Isdialymode = isOpen;
+    logDebug("{}", isOpen ? "You Can play it" : "No you cant");
     if (isOpen) {
+        MenuState::Isdialymode = true;
         daily::mark();
         LevelParser::mee->getLevelDataAt(DorrikJsonListParserState::dailyChallengelevelName, false);
     } else {
-        audio().playAtPoint(loadSound("ui/denied"), {});
+        playUiSound("denied");
     }
     if (isOpen && LevelParser::dialychallenge) return;
     // The countdown's text comes with the main screen only; the hub has its own.

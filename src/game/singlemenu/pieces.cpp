@@ -1,47 +1,26 @@
 #include "game/singlemenu/pieces.h"
 
-#include "engine/gui/screen_element.h"
-#include "engine/platform/screen.h"
-#include "game/core/screen_size.h"
+namespace game::single {
 
-namespace game {
-namespace single {
+Slides toHeight(float y, const std::vector<ScreenPiece>& pieces) {
+    Slides rows;
+    for (const ScreenPiece& piece : pieces) rows.push_back({piece, {.y = y}});
+    return rows;
+}
 
-void slideTo(float y, const std::vector<ScreenPiece>& pieces, Motion timing) {
-    timing.y = y;
-    for (const ScreenPiece& piece : pieces) slide(piece, timing);
+void park(const Slides& rows, const Motion& timing) {
+    for (const Slide& row : rows) stopTweens(row.piece.get());
+    slide(rows, timing);
 }
 
 void topRowIn(const std::vector<ScreenPiece>& pieces, const Motion& timing) {
-    slideTo(kTopRow, pieces, timing);
+    slide(toHeight(kTopRow, pieces), timing);
     slide({{Coinsbtn, {.y = kTopRow}}, {"Earnedcash", {.y = 0.985f}}}, timing);
 }
 
 void topRowOut(const std::vector<ScreenPiece>& pieces, const Motion& timing) {
-    slideTo(kAbove, pieces, timing);
-    slideTo(kAbove, {Coinsbtn, "Earnedcash"}, timing);
+    park(toHeight(kAbove, pieces), timing);
+    park(toHeight(kAbove, {Coinsbtn, "Earnedcash"}), timing);
 }
 
-}  // namespace single
-
-namespace {
-
-/// Draws its picture or text higher by a share of the screen's height. Pieces that slide to
-/// different heights can so line up on a screen of any shape.
-class Raised : public Component {
-public:
-    void describe(Schema& schema) override { schema.field("by", by_); }
-    void onCreate() override {
-        const float authoredHeight = kAuthoredWidth * float(screenHeight()) / float(screenWidth());
-        object().get<ScreenElement>().shift.y += by_ * authoredHeight;
-    }
-
-private:
-    float by_ = 0;
-};
-
-}  // namespace
-
-ENGINE_COMPONENT(Raised);
-
-}  // namespace game
+}  // namespace game::single

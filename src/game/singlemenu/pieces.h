@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "game/core/slides.h"
 
 // The scene's names for the buttons, and what the slides of all screens have in common.
@@ -42,8 +40,14 @@ inline constexpr Name downloadbtn = "downloadbtn";
 // The create form.
 inline constexpr Name creatlvlbackbtn = "creatlvlback";
 inline constexpr Name createstartbtn = "CreateStarts";
-inline constexpr std::array kThemeButtons{"Theme1", "Theme2", "Theme3", "Theme4", "Theme5"};
-inline constexpr std::array kDistanceButtons{"Distance1", "Distance2", "Distance3"};
+inline constexpr Name Theme1btn = "Theme1";
+inline constexpr Name Theme2btn = "Theme2";
+inline constexpr Name Theme3btn = "Theme3";
+inline constexpr Name Theme4btn = "Theme4";
+inline constexpr Name Theme5btn = "Theme5";
+inline constexpr Name Distance1btn = "Distance1";
+inline constexpr Name Distance2btn = "Distance2";
+inline constexpr Name Distance3btn = "Distance3";
 
 // The level select and the upgrade store.
 inline constexpr Name Levelshomebtn = "Levelshome";
@@ -71,8 +75,12 @@ constexpr Motion leave(float time, float delay) {
     return {.time = time, .delay = delay, .ease = Ease::easeInExpo};
 }
 
-/// Moves all of `pieces` to one height.
-void slideTo(float y, const std::vector<ScreenPiece>& pieces, Motion timing);
+/// Rows that take all of `pieces` to one height.
+Slides toHeight(float y, const std::vector<ScreenPiece>& pieces);
+
+/// The slide of a screen that goes. It first calls off whatever its pieces were told before: an
+/// arrival that is still waiting would start later, and bring them in over the next screen.
+void park(const Slides& rows, const Motion& timing);
 
 /// The top row is a screen's own `pieces` with the coin button and its count.
 void topRowIn(const std::vector<ScreenPiece>& pieces, const Motion& timing);

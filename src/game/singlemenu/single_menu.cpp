@@ -1,5 +1,6 @@
 #include "game/singlemenu/single_menu.h"
 
+#include "engine/base/log.h"
 #include "engine/platform/screen.h"
 #include "game/core/menu_state.h"
 #include "game/core/screen_size.h"
@@ -17,9 +18,6 @@ constexpr std::array kGroupFields{
     "newlvlgroup1",  "newlvlgroup2",  "newlvlgroup3",   "newlvlgroup4",    "Levelsgroup",
     "Levelsdrag",    "Upgradegroup",  "bikeupgrade",    "helmetupgrade",   "packupgrade",
     "paintsupgrade", "jacketupgrade", "Settingsgroup",  "Freecoinsgroup"};
-
-/// The slowest screen has left by then, and no other has arrived.
-constexpr float kChangeSeconds = 1.5f;
 
 class Menu1 : public SingleMenu {
     void onStart() override {
@@ -45,7 +43,6 @@ void SingleMenu::describe(Schema& schema) {
     schema.method("Resetbutton", [] { Shop::Resetbutton(); });
     schema.method("downlvl", [this] { downlvl(); });
     schema.method("creatlvl", [this] { creatlvl(); });
-    schema.method("takePresses", [this] { changing_ = false; });
 }
 
 void SingleMenu::startUp() {
@@ -57,10 +54,11 @@ void SingleMenu::startUp() {
 
     slide("Alpha", {.alpha = 0, .time = 0.5f, .delay = 0.25f, .ease = Ease::easeOutQuad});
     stretchOverScreen(named<ScreenPicture>("Alpha"));
-    storeProgressDefaults();
+    Checkgameenums();
     shop_.open();
     slide("sliderVertical", {.x = 100, .time = 0});
     slide({{dailychallengebtn}, {"Dailylvl"}}, {.alpha = hasDailyLevel() ? 1 : 0.2f, .time = 0});
+    if (!hasDailyLevel()) logDebug("no dialy challenge..");
     Userlvlsup();
 }
 
@@ -83,29 +81,26 @@ void SingleMenu::onInterface() {
 void SingleMenu::onDestroy() {
     // The countdown's text outlives the scene, and would stay in view over the next one.
     if (!LevelParser::displaytimer) return;
-    stopTweens(LevelParser::displaytimer->object());
-    slide(LevelParser::displaytimer, {.y = -0.5f, .time = 0});
+    park({{LevelParser::displaytimer, {.y = -0.5f}}}, {.time = 0});
 }
 
 void SingleMenu::clickcontrol(const Vec2& point) {
-    for (const auto buttonsOf :
-         {&SingleMenu::mainButtons, &SingleMenu::hubButtons, &SingleMenu::formButtons,
-          &SingleMenu::levelButtons, &SingleMenu::upgradeButtons, &SingleMenu::storeButtons}) {
-        if (!changing_) press(point, (this->*buttonsOf)());
-    }
-    if (!changing_) shop_.clickcontrol(point);
+    // A leaving screen is in reach for another second, and its buttons would bring in a second
+    // screen over the one that is coming. So only the latest screen is asked.
+    if (isstore) return press(point, storeButtons());
+    if (carousel_) shop_.clickcontrol(point);
+    press(point, (this->*Storecheck.buttons)());
+    press(point, {{Previousbtn, [this] { turnPage(-1); }}, {Nextbtn, [this] { turnPage(1); }}});
+    if (canOpenStore() && isOver(Coinsbtn, point)) Storecheckfunc();
 }
 
-void SingleMenu::change(Step down, Step up) {
-    (this->*down)();
+void SingleMenu::change(Step up) {
+    (this->*Storecheck.down)();
     (this->*up)();
-    // The leaving buttons are still in reach, and would bring in a second screen over this one.
-    changing_ = true;
-    callLater("takePresses", kChangeSeconds);
 }
 
 std::function<void()> SingleMenu::changeTo(Step up) {
-    return [this, up] { change(Storecheck.down, up); };
+    return [this, up] { change(up); };
 }
 
 }  // namespace game

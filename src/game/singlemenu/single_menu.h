@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/gui/style.h"
 #include "game/core/buttons.h"
 #include "game/menu/shop.h"
@@ -7,9 +9,6 @@
 #include "game/singlemenu/pieces.h"
 
 namespace game {
-namespace single {
-struct Carousel;
-}
 
 /// A whole menu in one component, which sits on the camera. Every screen has a routine that slides
 /// it in ("up") and one that parks it out of reach ("down"). Menu1 and Menu_old are its two forms.
@@ -37,14 +36,34 @@ protected:
 private:
     using Step = void (SingleMenu::*)();
 
+    struct Screen {
+        Step up = nullptr;
+        Step down = nullptr;
+        Buttons (SingleMenu::*buttons)() = nullptr;
+    };
+
+    /// One kind of item in the upgrade store.
+    struct Carousel {
+        single::Name tab;
+        single::Name strip;
+        const char* face;  // the tab's picture
+        CameraViews::View view;
+        bool SingleMenu::*isUp;
+        Step up;
+    };
+    enum Kind { Bikes, Helmets, Jerseys, Packs, Trousers };
+    static const std::array<Carousel, 5> kCarousels;  // by Kind
+
     // single_menu.cpp
     void Guicale() const;
-    void change(Step down, Step up);
+    /// Sends the screen in view away, and brings in another.
+    void change(Step up);
     /// The action of a button that only changes the screen.
     std::function<void()> changeTo(Step up);
 
     // main_screen.cpp
     Buttons mainButtons();
+    Buttons settingsButtons();
     void Menuup();
     void Menudown();
     void Settingsup();
@@ -55,6 +74,8 @@ private:
 
     // hub.cpp
     Buttons hubButtons();
+    Buttons createdListButtons();
+    Buttons downloadButtons();
     void Userlvlsup();
     void Userlvlsdown();
     void createlvl2up();
@@ -72,6 +93,16 @@ private:
     void drawNameField();
     bool isFormComplete() const;
     void askAboutTutorial();
+    static void chooseTheme(int theme);
+    static void chooseDistance(int length);
+    static void Theme1() { chooseTheme(0); }
+    static void Theme2() { chooseTheme(1); }
+    static void Theme3() { chooseTheme(2); }
+    static void Theme4() { chooseTheme(3); }
+    static void Theme5() { chooseTheme(4); }
+    static void distence1() { chooseDistance(1); }
+    static void distence2() { chooseDistance(2); }
+    static void distence3() { chooseDistance(3); }
 
     // level_select.cpp
     Buttons levelButtons();
@@ -83,12 +114,18 @@ private:
     Buttons upgradeButtons();
     void Upgradeup();
     void Upgradedown();
+    void raise(Kind kind);
+    void lower(Kind kind);
     void Bikesup();
-    void Helmetup();
-    void Jerseyup();
-    void Packup();
-    void Paintup();
-    void raise(const single::Carousel& carousel);
+    void Bikesdown();
+    void Helmetup() { raise(Helmets); }
+    void Helmetdown() { lower(Helmets); }
+    void Jerseyup() { raise(Jerseys); }
+    void Jerseydown() { lower(Jerseys); }
+    void Packup() { raise(Packs); }
+    void Packdown() { lower(Packs); }
+    void Paintup() { raise(Trousers); }
+    void Paintdown() { lower(Trousers); }
     void leaveUpgradeStore();
     static void Upgradebuttonsdown();
     static void Upgradetitledown();
@@ -97,7 +134,7 @@ private:
     Buttons storeButtons();
     bool canOpenStore() const { return !isstore && !enterusrlvlpage; }
     void Storecheckfunc();
-    void Storeup();
+    static void Storeup();
     void Storedown();
     static void Freecoinsup();
     static void Freecoinsdown();
@@ -110,23 +147,21 @@ private:
     std::array<Ref<Object>, kGroups> groups_;  // their children are the pictures to be sized
     Shop shop_{{.level = 0.3f, .item = 0.3f}};
     CameraViews views_;
-    bool changing_ = false;
 
     /// The screen in view, or the one that the coin store has taken the place of.
-    struct Shown {
-        Step up = nullptr;
-        Step down = nullptr;
-    } Storecheck;
+    Screen Storecheck;
     bool isstore = false;
+    /// While the upgrade store is that screen: the carousel whose tab is chosen.
+    const Carousel* carousel_ = nullptr;
 
-    /// What the arrows page: the levels, a carousel or nothing.
-    struct Strip {
-        const char* name = nullptr;
-        int pages = 0;
-        float turnTime = 0;  // seconds
-    } strip_;
-    int levelcount = 0;                       // its page, from 0
-    Step carouselUp_ = &SingleMenu::Bikesup;  // the one that the upgrade store opens on
+    // Which strip is up for the arrows to page, and its page, from 0.
+    bool islevels = false;
+    bool isbike = false;
+    bool ishelmet = false;
+    bool isjersey = false;
+    bool ispack = false;
+    bool ispaint = false;
+    int levelcount = 0;
 
     bool cratelvl = false;  // the form takes choices
     // A text field's left edge is at the screen's width divided by its number.

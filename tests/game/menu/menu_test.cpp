@@ -40,6 +40,7 @@ TEST_F(PageMenu, DailyGateOpensAfterADay) {
 TEST_F(PageMenu, DailyPlayButtonWaitsForTheLevelName) {
     play("network off\nload Menu\nwait 2\ntap DialyChallengeBtn\nwait 1");
     play("tap DialychallengePlaylvlBtn\nwait 1\nexpect scene Menu");
+    EXPECT_EQ(findTagged("Modal"), nullptr);
     EXPECT_FALSE(Menu::Isdialymode);
 }
 

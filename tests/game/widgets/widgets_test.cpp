@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "engine/input/input.h"
+#include "engine/platform/settings.h"
 #include "game/widgets/swipe_control.h"
 #include "support/game_test.h"
 
@@ -10,8 +11,9 @@ using namespace game;
 using Widgets = GameTest;
 
 TEST_F(Widgets, AnimationsKeepTheirRhythm) {
-    play(R"(load Widgets
-            wait 0.5
+    play("load Widgets");
+    settings().set("developer-link", "more");
+    play(R"(wait 0.5
             expect texture Flipbook coin
             expect pos Road2 3 0 20..25
             wait 1
@@ -22,6 +24,7 @@ TEST_F(Widgets, AnimationsKeepTheirRhythm) {
             expect pos Spark1 1.1..1.2 * 0
             expect visible Group2 0
             tap Knocked
+            expect service "open more"
             wait 1
             expect pos Knocked 0.7..0.9 -4.5 -0.5..-0.3)");
 }
