@@ -46,11 +46,13 @@ void MeshRenderer::describe(Schema& schema) {
     schema.field("materials", materials);
     schema.field("material", forAll);
     schema.field("castShadow", castShadow);
+    schema.field("range", range);
     if (forAll) materials.assign(mesh ? mesh->submeshes.size() : 1, forAll);
 }
 
 void MeshRenderer::collect(DrawList& list) {
     if (!mesh) return;
+    if (range > 0 && glm::distance(object().position(), list.view().position) > range) return;
     if (bones.empty() || mesh->skin.empty()) {
         list.add(*mesh, sharedMaterials(), object().matrix(),
                  {.castShadow = castShadow, .still = object().isStatic()});

@@ -12,6 +12,7 @@ public:
     /// One for each submesh. Left empty, they are the ones that the mesh names.
     std::vector<MaterialPtr> materials;
     bool castShadow = true;
+    float range = 0;  // metres from the camera beyond which it is not drawn; 0 for no limit
     std::vector<Ref<Object>> bones;  // of a skinned mesh, which follows them and not its own object
 
     /// The materials as they are drawn: changing one changes every renderer that shares it.
