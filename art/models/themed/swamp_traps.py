@@ -17,13 +17,15 @@ def toadstool():
     spots = join(cylinder(0.5 + 0.25 * (i % 3), 0.03, "#ffe8f8", sides=7)
                  .move((1.6 + i * 0.33) * cos(i * 2.4), (1.6 + i * 0.33) * sin(i * 2.4))
                  for i in range(11))
-    stalk = pipe([(0, 0, -1.2), (0.3, 0, -4), (-0.4, 0, -9), (0, 0, -18)], [1.2, 0.8, 1.1, 1.6], BONE)
+    stalk = pipe([(0, 0, -1.2), (0.3, 0, -4), (-0.4, 0, -9), (0, 0, -18)],
+                 [1.2, 0.8, 1.1, 1.6], BONE)
     return (cap + spots).scale(1, 0.6, 1) + stalk.paint(ramp((-9, "#6ac83c"), (-2, BONE)))
 
 
 def toad():
     """Squats on the origin, 2.4 m high, and looks at the rider."""
-    side = (blob((-0.7, 0.7, 2.05), 0.42, DANGER) + blob((-0.95, 0.75, 2.1), 0.26, CANDLE, "glow", 6)
+    side = (blob((-0.7, 0.7, 2.05), 0.42, DANGER)
+            + blob((-0.95, 0.75, 2.1), 0.26, CANDLE, "glow", 6)
             + block((-1.19, 0.78, 2.1), (0.06, 0.3, 0.1), INK)
             + blob((0.6, 1.3, 0.65), (0.9, 0.45, 0.65), BLOOD, sides=6)
             + pipe([(-0.6, 1, 1), (-0.8, 1.35, 0.5), (-1, 1.2, 0)], 0.2, BLOOD, sides=4)
@@ -57,7 +59,8 @@ def gator():
                   for x in range(3, 23, 2))
     legs = join(pipe([(x, 2.4, -1.8), (x - 1, 4.4, -2.2), (x, 4.6, -5), (x, 4.6, -12)],
                      [1.2, 0.9, 0.7, 0.9], HIDE) for x in (-5, -16))
-    eye = (blob((-0.8, 2.1, 0.3), 0.8, HIDE) + blob((-0.85, 2.1, 0.55), (0.6, 0.86, 0.5), CANDLE, "glow")
+    eye = (blob((-0.8, 2.1, 0.3), 0.8, HIDE)
+           + blob((-0.85, 2.1, 0.55), (0.6, 0.86, 0.5), CANDLE, "glow")
            + block((-0.85, 2.1, 0.6), (0.16, 1.74, 0.6), INK))
     jaw = (flat_topped([(0, 2.4, -1.3, 1.1), (6.2, 1.7, -1.3, 0.6)], BLOOD) + teeth(-1.4, -0.8))
     return body + plates + (scutes + legs + eye).mirrored() + jaw

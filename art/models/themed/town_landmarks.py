@@ -31,7 +31,8 @@ def billboard(text, colour):
 def filling_station():
     pump = (block((0, 0, 0.9), (0.9, 0.7, 1.8), BLOOD, bevel=0.12)
             + blob((0, 0, 2.1), 0.36, CANDLE, "glow", 6) + beam((1, 0, 0), (1, 0, 4), 0.25, BONE))
-    canopy = block((0, 0, 0), (10, 5, 0.6), BONE) + block((0, 0, 0), (10.1, 5.1, 0.25), PINK, "glow")
+    canopy = (block((0, 0, 0), (10, 5, 0.6), BONE)
+              + block((0, 0, 0), (10.1, 5.1, 0.25), PINK, "glow"))
     return (block((0, 0, -4), (12, 7, 8), BRICK) + block((0, 0, -0.1), (12.4, 7.4, 0.3), "#b894a8")
             + (pump.move(2.4).mirrored("x") + canopy.turn(y=3).move(z=4)
                + signboard("LAST GASP", 7, 1.4, SPECTRE).move(0, -2.7, 3.9)
@@ -46,7 +47,8 @@ def water_tower():
 
 def chimney():
     pot = lathe([(0.2, 1.7), (0.15, 2.3)], PUMPKIN, sides=5).move(0.25).mirrored("x")
-    return block((0, 0, 0.3), (1.1, 0.7, 2.6), BRICK) + block((0, 0, 1.6), (1.3, 0.9, 0.2), BONE) + pot
+    return (block((0, 0, 0.3), (1.1, 0.7, 2.6), BRICK) + pot
+            + block((0, 0, 1.6), (1.3, 0.9, 0.2), BONE))
 
 
 def semaphore():
