@@ -34,7 +34,7 @@ SDL_Window* createWindow(const WindowOptions& options) {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the world is drawn off the screen
 
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (options.offscreen) {

@@ -9,8 +9,8 @@ namespace engine {
 namespace {
 
 constexpr int kDomeSectors = 48;
-constexpr std::array<float, 19> kDomeRings{-90, -30, 0,  1.5f, 3,  5,  7,  9.5f, 12, 15,
-                                           18,  22,  26, 31,   37, 44, 52, 68,   90};
+constexpr std::array<float, 17> kDomeRings{0,  1.5f, 3,  5,  7,  9.5f, 12, 15, 18,
+                                           22, 26,   31, 37, 44, 52,   68, 90};
 constexpr float kGlowWidth = 20;  // degrees from the disc at which its glow has fallen to a third
 constexpr float kDiscPictureSpan = 3;  // the pictures are this many discs wide, to hold the halo
 constexpr int kCloudPictures = 4;      // one above the other in their file

@@ -6,7 +6,8 @@
 namespace engine {
 
 /// A sky as meshes on the unit sphere. The gradient is in the vertices, so that a pixel of it costs
-/// next to nothing.
+/// next to nothing. It ends at the horizon, below which the picture is to be cleared to that
+/// colour.
 class Backdrop {
 public:
     explicit Backdrop(SkyPtr sky);

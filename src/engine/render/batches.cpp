@@ -10,11 +10,15 @@ namespace {
 
 /// Whatever spans less of the view's height than this, about two pixels, is left out.
 constexpr float kSmallestShare = 0.003f;
+/// An item is fine when its box, shared out among its triangles, leaves each less than the square
+/// of this share of the view's height.
+constexpr float kFineShare = 0.02f;
 
 struct Seen {
     const DrawItem* item;
     float distance;
     bool shadowed;
+    bool fine = false;
 };
 
 using BatchKey = std::tuple<const Mesh*, size_t, const Material*, bool, bool>;
@@ -23,13 +27,14 @@ using BatchKey = std::tuple<const Mesh*, size_t, const Material*, bool, bool>;
 std::vector<Batch> group(const std::vector<Seen>& sorted, bool keepOrder) {
     std::vector<Batch> batches;
     std::map<BatchKey, size_t> open;
-    for (const auto& [item, distance, shadowed] : sorted) {
+    for (const auto& [item, distance, shadowed, fine] : sorted) {
         const bool mirrored = mirrors(item->matrix);
         const BatchKey key{item->mesh, item->submesh, item->material, mirrored, shadowed};
         if (keepOrder && !open.contains(key)) open.clear();
         const auto [entry, isNew] = open.try_emplace(key, batches.size());
         if (isNew)
-            batches.push_back({item->mesh, item->submesh, item->material, mirrored, shadowed});
+            batches.push_back(
+                {item->mesh, item->submesh, item->material, mirrored, shadowed, {}, fine});
         batches[entry->second].matrices.push_back(item->matrix);
     }
     return batches;
@@ -40,7 +45,7 @@ std::vector<Batch> group(const std::vector<Seen>& sorted, bool keepOrder) {
 ViewBatches batchForView(const std::vector<DrawItem>& items, const View& view,
                          const Frustum* shadows) {
     const Frustum frustum(view.toClip());
-    const float smallestAtOneMetre = kSmallestShare * 2 * view.halfExtent().y;
+    const float heightAtOneMetre = 2 * view.halfExtent().y;
     std::vector<Seen> solid;
     std::vector<Seen> seeThrough;
     for (const DrawItem& item : items) {
@@ -48,15 +53,18 @@ ViewBatches batchForView(const std::vector<DrawItem>& items, const View& view,
         if (!frustum.touches(box)) continue;
         const float nearest =
             glm::distance(view.position, glm::clamp(view.position, box.min, box.max));
-        if (glm::length(box.size()) < nearest * smallestAtOneMetre) continue;
+        const float span = glm::length(box.size()) / heightAtOneMetre;
+        if (span < nearest * kSmallestShare) continue;
 
         const float middle = glm::distance(view.position, box.center());
         if (item.material->seeThrough()) {
             seeThrough.push_back({&item, middle, false});
         } else {
+            const bool shadowed = shadows && item.material->takesShadows() && shadows->touches(box);
+            const float triangles = float(item.mesh->submeshes[item.submesh].indices.size()) / 3;
+            const bool fine = span < middle * kFineShare * std::sqrt(triangles);
             // Counting the middle too puts a wide floor after the things that stand on it.
-            const bool shadowed = shadows && !item.material->unlit && shadows->touches(box);
-            solid.push_back({&item, nearest + middle, shadowed});
+            solid.push_back({&item, nearest + middle, shadowed, fine});
         }
     }
 
@@ -67,7 +75,12 @@ ViewBatches batchForView(const std::vector<DrawItem>& items, const View& view,
         return std::tuple(seen.item->options.order, added, added ? 0 : -seen.distance,
                           seen.item->mesh->version());
     });
-    return {group(solid, false), group(seeThrough, true)};
+
+    ViewBatches batches{.seeThrough = group(seeThrough, true)};
+    for (Batch& batch : group(solid, false)) {
+        (batch.fine ? batches.fine : batches.coarse).push_back(std::move(batch));
+    }
+    return batches;
 }
 
 std::vector<Batch> batchForShadows(const std::vector<DrawItem>& items, const Frustum& shadows) {

@@ -12,10 +12,15 @@ struct Batch {
     bool mirrored;
     bool shadowed;  // some copy lies where the shadow map reaches
     std::vector<Mat4> matrices;
+    bool fine = false;  // even the nearest copy has small triangles on the screen
 };
 
+/// Solids go from near to far, so that hidden pixels are never shaded. Those of small triangles
+/// hide little and come last: a software renderer sets them up while it fills the others' many
+/// pixels.
 struct ViewBatches {
-    std::vector<Batch> solid;       // near to far, so that hidden pixels are never shaded
+    std::vector<Batch> coarse;
+    std::vector<Batch> fine;
     std::vector<Batch> seeThrough;  // far to near
 };
 

@@ -24,6 +24,7 @@ struct Material {
     bool fog = true;
 
     bool seeThrough() const { return blend == Blend::Alpha || blend == Blend::Add || color.a < 1; }
+    bool takesShadows() const { return !unlit && !seeThrough(); }
     void describe(Schema& schema);
 };
 

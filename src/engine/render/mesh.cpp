@@ -82,6 +82,12 @@ void Mesh::clear() {
     markChanged();
 }
 
+void Mesh::shrink() {
+    const auto shrinkAll = [](auto&... arrays) { (arrays.shrink_to_fit(), ...); };
+    shrinkAll(positions, normals, uv, colors);
+    for (Submesh& part : submeshes) part.indices.shrink_to_fit();
+}
+
 void Mesh::computeNormals() {
     normals.assign(positions.size(), Vec3());
     for (const Submesh& part : submeshes) {

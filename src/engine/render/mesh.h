@@ -50,6 +50,8 @@ public:
                  const Rect& frame = {0, 0, 1, 1});
     /// Empties it, keeping the memory for the next filling.
     void clear();
+    /// Frees the memory that was kept for more.
+    void shrink();
     /// Sets each normal to the mean of the triangles that share the vertex.
     void computeNormals();
 

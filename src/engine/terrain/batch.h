@@ -30,8 +30,12 @@ public:
     /// A square bar with open ends.
     void addBeam(const MaterialPtr& material, const Vec3& from, const Vec3& to, float width,
                  const Color& color);
+    /// Gives back the room that was kept for more.
+    void finish();
 
     void collect(DrawList& list, const Mat4& matrix, const DrawOptions& options = {}) const;
+    /// Frees what the GPU holds of the stretches that are well out of range.
+    void unloadFar(const View& view, const Mat4& matrix);
 
 private:
     struct Part {
@@ -39,6 +43,7 @@ private:
         Mesh mesh;
     };
 
+    float distanceTo(int stretch, const View& view, const Mat4& matrix) const;
     Mesh& meshAt(float x, const MaterialPtr& material);
 
     float stretch_;

@@ -54,6 +54,8 @@ void Ground::onStart() {
         for (const TracksideRow& row : style.props) addTrackside(trackside_, profile, row, random);
     }
     for (const TracksideRow& row : props) addTrackside(trackside_, profile, row, random);
+    body_.finish();
+    trackside_.finish();
 
     object().add<MeshCollider>(
         [&](MeshCollider& collider) { collider.mesh = solidOf(profile, style, base); });
@@ -64,6 +66,7 @@ void Ground::collect(DrawList& list) {
     // twice.
     body_.collect(list, object().matrix(), {.castShadow = false});
     trackside_.collect(list, object().matrix());
+    for (Batch* batch : {&body_, &trackside_}) batch->unloadFar(list.view(), object().matrix());
 }
 
 float Ground::bottom() const {

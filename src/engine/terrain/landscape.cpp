@@ -111,6 +111,7 @@ void Landscape::onStart() {
             addFacet({{{left, near}, {right, far}, {right, near}}});
         }
     }
+    tile_.finish();
 }
 
 void Landscape::collect(DrawList& list) {

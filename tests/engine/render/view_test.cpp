@@ -38,8 +38,8 @@ TEST_F(Viewing, EqualThingsShareOneBatchAndTheUnseenAreLeftOut) {
     addSquare({0, 0, 900}, 1);  // a speck
     addSquare({}, 1).object().setActive(false);
     const ViewBatches batches = batchForView(collect(), camera_.view(), nullptr);
-    ASSERT_EQ(batches.solid.size(), 1);
-    EXPECT_EQ(batches.solid[0].matrices.size(), 2);
+    ASSERT_EQ(batches.coarse.size(), 1);
+    EXPECT_EQ(batches.coarse[0].matrices.size(), 2);
 }
 
 TEST_F(Viewing, StillChunkFollowsItsMembersAndIsNotRebuiltOtherwise) {

@@ -54,7 +54,7 @@ int CanvasPass::draw(const Canvas& canvas) {
         const auto* picture = std::get_if<Canvas::Picture>(&item.content);
         if (picture) textures.push_back(picture->texture.get());
     }
-    uploadTextures(std::move(textures));
+    uploadTextures(std::move(textures), Sampling::Screen);
 
     glGetIntegerv(GL_VIEWPORT, &viewport_.x);
     const Vec2 size(viewport_[2], viewport_[3]);
@@ -115,7 +115,7 @@ void CanvasPass::add(const Canvas::Item& item, const Canvas::Text& text) {
         if (!isTurned(item.matrix)) origin.y = std::round(origin.y);
         auto corners = cornersOf({cell->offset.x, cell->offset.y, cell->size.x, cell->size.y});
         for (Vec2& point : corners) point = origin + right * point.x + down * point.y;
-        const Vec4 source = Vec4(cell->corner, cell->size) / float(GlyphAtlas::kSize);
+        const Vec4 source = Vec4(cell->corner, cell->size) / float(atlas_.size());
         addQuad(corners, {source[0], source[1], source[2], source[3]}, item.color);
     }
 }

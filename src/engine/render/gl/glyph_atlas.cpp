@@ -2,19 +2,19 @@
 
 #include <utility>
 
+#include "engine/render/gl/textures.h"
+
 namespace engine::gl {
 
-GlyphAtlas::GlyphAtlas() {
+// Only a GPU drives a screen whose letters need the larger one.
+GlyphAtlas::GlyphAtlas() : size_(isSoftwareRenderer() ? 1024 : 2048) {
     bind();
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, kSize, kSize);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, size_, size_);
+    setSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
     // Coverage reads as premultiplied white, so glyphs and pictures share one shader.
     for (const GLenum channel :
          {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
         glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-    }
-    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
-        glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
     }
 }
 
@@ -23,8 +23,8 @@ const GlyphAtlas::Cell* GlyphAtlas::cell(const Key& key) {
 
     const Glyph glyph = key.font->glyph(key.code, key.size, key.spread);
     const glm::ivec2 size = glyph.size + 2;
-    if (next_.x + size.x > kSize) next_ = {0, next_.y + std::exchange(rowHeight_, 0)};
-    if (size.x > kSize || next_.y + size.y > kSize) return nullptr;
+    if (next_.x + size.x > size_) next_ = {0, next_.y + std::exchange(rowHeight_, 0)};
+    if (size.x > size_ || next_.y + size.y > size_) return nullptr;
 
     const int pitch = (size.x + 3) / 4 * 4;  // OpenGL reads rows of whole words
     std::vector<uint8_t> pixels(size_t(pitch) * size.y);

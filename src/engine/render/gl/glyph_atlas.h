@@ -10,8 +10,6 @@ namespace engine::gl {
 /// One texture that holds the glyphs in use, packed in rows, each at the size it is drawn at.
 class GlyphAtlas {
 public:
-    static constexpr int kSize = 2048;
-
     struct Key {
         const Font* font;
         char32_t code;
@@ -29,12 +27,15 @@ public:
 
     GlyphAtlas();
 
+    /// Texels along a side.
+    int size() const { return size_; }
     void bind() const { glBindTexture(GL_TEXTURE_2D, texture_); }
     /// Null when there is no room left. It may bind the texture.
     const Cell* cell(const Key& key);
     void clear();
 
 private:
+    int size_;
     TextureHandle texture_;
     std::map<Key, Cell> cells_;
     glm::ivec2 next_{};

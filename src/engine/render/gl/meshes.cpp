@@ -98,10 +98,12 @@ void BatchDrawer::draw(const Batch& batch) {
     ++stats.drawCalls;
 
     unflushed_ += count / 3 * copies;
-    if (unflushed_ > kTrianglesPerFlush && isSoftwareRenderer()) {
-        glFlush();
-        unflushed_ = 0;
-    }
+    if (unflushed_ > kTrianglesPerFlush) handOver();
+}
+
+void BatchDrawer::handOver() {
+    if (isSoftwareRenderer()) glFlush();
+    unflushed_ = 0;
 }
 
 }  // namespace engine::gl

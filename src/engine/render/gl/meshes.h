@@ -10,6 +10,8 @@ namespace engine::gl {
 class BatchDrawer {
 public:
     void draw(const Batch& batch);
+    /// Sets a software renderer's threads to work on what has been drawn so far.
+    void handOver();
 
     RenderStats stats;
 

@@ -7,7 +7,7 @@
 namespace engine::gl {
 namespace {
 
-void attach(GLuint program, GLenum stage, std::string_view prelude, std::string_view source) {
+GLuint attach(GLuint program, GLenum stage, std::string_view prelude, std::string_view source) {
     std::string text = "#version 300 es\nprecision highp float;\n";
     text.append(prelude).append(source);
     const char* characters = text.c_str();
@@ -24,15 +24,18 @@ void attach(GLuint program, GLenum stage, std::string_view prelude, std::string_
     }
     glAttachShader(program, shader);
     glDeleteShader(shader);
+    return shader;
 }
 
 }  // namespace
 
 Program::Program(std::string_view vertex, std::string_view fragment, std::string_view prelude)
     : id_(glCreateProgram()) {
-    attach(id_, GL_VERTEX_SHADER, prelude, vertex);
-    attach(id_, GL_FRAGMENT_SHADER, prelude, fragment);
+    const std::array shaders{attach(id_, GL_VERTEX_SHADER, prelude, vertex),
+                             attach(id_, GL_FRAGMENT_SHADER, prelude, fragment)};
     glLinkProgram(id_);
+    // The shaders as they were before linking take far more memory than the program does.
+    for (const GLuint shader : shaders) glDetachShader(id_, shader);
 
     GLint linked = 0;
     glGetProgramiv(id_, GL_LINK_STATUS, &linked);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include <GLES3/gl3.h>
@@ -19,7 +20,6 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    GLuint id() const { return id_; }
     void use() const { glUseProgram(id_); }
 
     // These set a uniform of the program in use; one that it lacks is ignored.
@@ -32,8 +32,8 @@ public:
     void set(const char* name, const Mat4& value) {
         glUniformMatrix4fv(location(name), 1, GL_FALSE, &value[0].x);
     }
-    void set(const char* name, const std::vector<Vec4>& values) {
-        if (!values.empty()) glUniform4fv(location(name), GLsizei(values.size()), &values[0].x);
+    void set(const char* name, std::span<const Vec4> values) {
+        glUniform4fv(location(name), GLsizei(values.size()), &values[0].x);
     }
 
 private:

@@ -17,14 +17,18 @@ namespace {
 constexpr Color kNavy{18 / 255.0f, 26 / 255.0f, 43 / 255.0f};
 
 void clearToNavy(const Viewport& viewport) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-    glClear(GL_COLOR_BUFFER_BIT);
+    gl::beginWindow(viewport);
     glEnable(GL_SCISSOR_TEST);
     glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
     glClearColor(kNavy.r, kNavy.g, kNavy.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
+}
+
+gl::Smoothing::Method methodFor(Antialias antialias) {
+    using enum gl::Smoothing::Method;
+    if (antialias == Antialias::Off) return Plain;
+    return antialias == Antialias::Auto && gl::isSoftwareRenderer() ? EdgeFilter : Multisample;
 }
 
 /// A software renderer takes and frees megabytes in every picture. Left to its own guesses, glibc
@@ -34,6 +38,7 @@ void tuneHeap() {
 #ifdef __GLIBC__
     mallopt(M_TRIM_THRESHOLD, 16'000'000);
     mallopt(M_MMAP_THRESHOLD, 1'000'000);
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 
@@ -52,13 +57,9 @@ struct Renderer::Passes {
 
 RenderStats Renderer::Passes::drawWorld(const View& view) {
     if (!world) world.emplace();
-    if (antialias == Antialias::Off) return world->draw(view, 0, viewport);
-
     const glm::ivec2 size{viewport.width, viewport.height};
-    if (!smoothing || smoothing->size() != size) {
-        smoothing.emplace(size, antialias == Antialias::On || !gl::isSoftwareRenderer());
-    }
-    const RenderStats drawn = world->draw(view, smoothing->framebuffer(), {0, 0, size.x, size.y});
+    if (!smoothing || smoothing->size() != size) smoothing.emplace(size, methodFor(antialias));
+    const RenderStats drawn = world->draw(view, smoothing->framebuffer(), size);
     smoothing->present(viewport);
     return drawn;
 }
@@ -75,7 +76,6 @@ void Renderer::draw(const Canvas& canvas, const Viewport& viewport) {
     passes_->viewport = viewport;
     passes_->stats = {};
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
     const Camera* camera = graphics().drawingCamera();
     if (camera && !canvas.hidesScene()) {
         passes_->stats = passes_->drawWorld(camera->view());
@@ -83,6 +83,7 @@ void Renderer::draw(const Canvas& canvas, const Viewport& viewport) {
         clearToNavy(viewport);
     }
     passes_->stats.drawCalls += passes_->canvas.draw(canvas);
+    glReleaseShaderCompiler();  // it holds megabytes, and comes back when it is needed
 }
 
 void Renderer::finish() {

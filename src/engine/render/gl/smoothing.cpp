@@ -19,7 +19,7 @@ constexpr std::string_view kCopyShader = R"(
 uniform sampler2D picture;
 in vec2 point;
 out vec4 result;
-void main() { result = texture(picture, point); }
+void main() { result = vec4(texture(picture, point).rgb, 1.0); }
 )";
 
 constexpr std::string_view kEdgeShader = R"(
@@ -43,7 +43,8 @@ void main() {
     // The nearer an edge is to level or upright, the longer its steps and the blur that hides them.
     float reach = min(0.45 * contrast / (min(slopes.x, slopes.y) + 0.001), 1.5);
     along *= reach * clamp(contrast * 10.0 - 0.6, 0.0, 1.0) / (contrast + 0.001) * pixel;
-    result = (texture(picture, point + along) + texture(picture, point - along)) * 0.5;
+    vec3 both = texture(picture, point + along).rgb + texture(picture, point - along).rgb;
+    result = vec4(both * 0.5, 1.0);
 }
 )";
 
@@ -55,19 +56,26 @@ void attach(GLenum attachment, GLuint buffer, GLenum format, GLsizei samples, gl
 
 }  // namespace
 
-Smoothing::Smoothing(glm::ivec2 size, bool multisample)
+void beginWindow(const Viewport& viewport) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+Smoothing::Smoothing(glm::ivec2 size, Method method)
     : size_(size),
-      multisample_(multisample),
-      program_(kVertexShader, multisample ? kCopyShader : kEdgeShader) {
+      multisample_(method == Method::Multisample),
+      program_(kVertexShader, method == Method::EdgeFilter ? kEdgeShader : kCopyShader) {
     glBindTexture(GL_TEXTURE_2D, picture_);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
-    setSampling(multisample ? GL_NEAREST : GL_LINEAR, GL_CLAMP_TO_EDGE);
+    setSampling(method == Method::EdgeFilter ? GL_LINEAR : GL_NEAREST, GL_CLAMP_TO_EDGE);
     glBindFramebuffer(GL_FRAMEBUFFER, plain_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_, 0);
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer());
-    if (multisample) attach(GL_COLOR_ATTACHMENT0, samples_, GL_RGBA8, kSamples, size);
-    attach(GL_DEPTH_ATTACHMENT, depths_, GL_DEPTH_COMPONENT24, multisample ? kSamples : 0, size);
+    if (multisample_) attach(GL_COLOR_ATTACHMENT0, samples_, GL_RGBA8, kSamples, size);
+    attach(GL_DEPTH_ATTACHMENT, depths_, GL_DEPTH_COMPONENT24, multisample_ ? kSamples : 0, size);
 }
 
 void Smoothing::present(const Viewport& viewport) {
@@ -78,9 +86,7 @@ void Smoothing::present(const Viewport& viewport) {
         glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT,
                           GL_NEAREST);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-    glClear(GL_COLOR_BUFFER_BIT);
+    beginWindow(viewport);
     program_.use();
     program_.set("pixel", 1.0f / Vec2(size_));
     glBindTexture(GL_TEXTURE_2D, picture_);

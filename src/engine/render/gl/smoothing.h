@@ -6,12 +6,17 @@
 
 namespace engine::gl {
 
+/// Turns drawing to a viewport of the window, all of which is cleared to black.
+void beginWindow(const Viewport& viewport);
+
 /// A picture off the screen for the world to be drawn into, and the smoothing of its edges on the
 /// way to the window.
 class Smoothing {
 public:
-    /// Without multisampling, edges are found in the finished picture and blurred along their run.
-    Smoothing(glm::ivec2 size, bool multisample);
+    /// The filter finds edges in the finished picture and blurs them along their run.
+    enum class Method { Plain, EdgeFilter, Multisample };
+
+    Smoothing(glm::ivec2 size, Method method);
 
     glm::ivec2 size() const { return size_; }
     GLuint framebuffer() const { return multisample_ ? sampled_ : plain_; }

@@ -22,8 +22,7 @@ uniform vec3 eye, toSun, sunLight, fillLight, skyLight, groundLight, emission;
 uniform vec4 tint, uvTransform, lampPlaces[4], lampLights[4];
 uniform vec2 fogLine;
 uniform float shadowTexel;
-uniform int lampCount;
-uniform bool doubleSided;
+uniform bool doubleSided, seeThrough, inSky;
 
 out vec4 inSun;
 out vec3 inShade, shadowPoint;
@@ -37,10 +36,11 @@ vec3 toDisplay(vec3 light) {
 
 vec3 lampLight(vec3 point, vec3 facing) {
     vec3 light = vec3(0.0);
-    for (int i = 0; i < lampCount; ++i) {
+    for (int i = 0; i < 4; ++i) {
         vec3 offset = (lampPlaces[i].xyz - point) / lampPlaces[i].w;
-        float near = max(1.0 - dot(offset, offset), 0.0);
-        float turned = max(dot(facing, normalize(offset)) * 0.8 + 0.2, 0.0);
+        float away = dot(offset, offset) + 1e-8;
+        float near = max(1.0 - away, 0.0);
+        float turned = max(dot(facing, offset) * inversesqrt(away) * 0.8 + 0.2, 0.0);
         light += lampLights[i].rgb * near * near * turned;
     }
     return light;
@@ -48,15 +48,12 @@ vec3 lampLight(vec3 point, vec3 facing) {
 
 void main() {
     vec3 point = (model * vec4(position, 1.0)).xyz;
-#ifdef SKY
-    gl_Position = toClip * vec4(point, 0.0);
-    gl_Position.z = gl_Position.w * 0.999995;
-#else
-    gl_Position = toClip * vec4(point, 1.0);
+    gl_Position = toClip * vec4(point, inSky ? 0.0 : 1.0);
+    if (inSky) gl_Position.z = gl_Position.w * 0.999995;
     fogDepth = gl_Position.w * fogLine.x + fogLine.y;
-#endif
     texturePoint = uv * uvTransform.xy + uvTransform.zw;
     vec4 base = color * tint;
+    if (!seeThrough) base.a = 1.0;
 
 #ifdef LIT
     mat3 axes = mat3(model);
@@ -88,6 +85,7 @@ uniform sampler2D picture;
 uniform highp sampler2DShadow shadowMap;
 uniform vec3 toSun, fogColor, glint, mirroredSky, mirroredHorizon, mirroredGround;
 uniform float shine, metal, shadowStep;
+uniform float hiding;  // 0 for light that is added to what lies behind, otherwise 1
 
 in vec4 inSun;
 in vec3 inShade, shadowPoint;
@@ -143,18 +141,14 @@ void main() {
 #ifdef SHINY
     color.rgb = polish(color.rgb, shaded);
 #endif
-#ifndef SKY
+#ifndef DITHERED
     float clear = 1.0 - clamp(fogDepth, 0.0, 1.0);
     color.rgb = mix(fogColor * coverage, color.rgb, clear * clear);
-#elif !defined(TEXTURED)
+#else
     // A little noise hides the bands of the gradient.
     color.rgb += (fract(dot(gl_FragCoord.xy, vec2(0.7549, 0.5698))) - 0.5) / 255.0;
 #endif
-#ifdef SEE_THROUGH
-    result = vec4(color.rgb, coverage) * color.a;
-#else
-    result = vec4(color.rgb, 1.0);
-#endif
+    result = vec4(color.rgb, coverage * hiding) * color.a;
 }
 )";
 

@@ -11,8 +11,7 @@ namespace {
 
 constexpr int kShadowUnit = 1;
 constexpr float kLeastShine = 0.2f;  // less would not be seen, and is drawn as matte
-constexpr std::array kFeatureNames{"TEXTURED", "LIT",         "SHINY", "SHADOWED",
-                                   "CUTOUT",   "SEE_THROUGH", "SKY"};
+constexpr std::array kFeatureNames{"TEXTURED", "LIT", "SHINY", "SHADOWED", "CUTOUT", "DITHERED"};
 
 /// One bit for each of kFeatureNames.
 unsigned featuresOf(const Batch& batch, bool asSky) {
@@ -23,8 +22,7 @@ unsigned featuresOf(const Batch& batch, bool asSky) {
         !material.unlit && (material.shine >= kLeastShine || material.metal > 0),
         batch.shadowed,
         material.blend == Blend::Cutout,
-        material.seeThrough(),
-        asSky};
+        asSky && !material.texture};
     unsigned features = 0;
     for (size_t i = 0; i < wanted.size(); ++i) features |= unsigned(wanted[i]) << i;
     return features;
@@ -53,6 +51,11 @@ void Surfaces::begin(Lighting lighting) {
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, lighting_.shadows ? lighting_.shadows->texture() : 0);
     glActiveTexture(GL_TEXTURE0);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+bool Surfaces::isFirstOfItsKind(const Batch& batch) {
+    return kinds_.emplace(featuresOf(batch, false), batch.material->seeThrough()).second;
 }
 
 Program& Surfaces::use(unsigned features) {
@@ -80,7 +83,6 @@ void Surfaces::setLighting(Program& program) const {
     program.set("mirroredHorizon",
                 glm::max(rgb(sky.horizon), rgb(mix(sky.skyLight, kWhite, 0.5f))));
     program.set("mirroredGround", rgb(sky.groundLight) * 0.8f);
-    program.set("lampCount", int(lighting_.lampPlaces.size()));
     program.set("lampPlaces", lighting_.lampPlaces);
     program.set("lampLights", lighting_.lampLights);
 
@@ -106,12 +108,14 @@ void Surfaces::prepare(const Batch& batch, bool asSky) {
     program.set("shine", material.shine);
     program.set("metal", material.metal);
     program.set("doubleSided", int(material.doubleSided));
+    program.set("seeThrough", int(material.seeThrough()));
+    program.set("inSky", int(asSky));
+    program.set("hiding", added ? 0.0f : 1.0f);
     program.set("fogLine", material.fog ? Vec2(1, -sky.fog.x) / fogDepth : Vec2());
     program.set("fogColor", rgb(added ? kBlack : sky.horizon));
     if (material.texture) bindTexture(*material.texture, Sampling::World);
 
     (material.seeThrough() ? glEnable : glDisable)(GL_BLEND);
-    glBlendFunc(GL_ONE, added ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(!material.seeThrough() && !asSky);
 }
 

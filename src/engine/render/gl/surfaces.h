@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "engine/render/gl/shadow_map.h"
 
@@ -11,8 +12,8 @@ struct Lighting {
     View view;
     const Sky* sky = nullptr;
     const ShadowMap* shadows = nullptr;
-    std::vector<Vec4> lampPlaces;  // w is the range
-    std::vector<Vec4> lampLights;
+    std::array<Vec4, 4> lampPlaces{Vec4(1), Vec4(1), Vec4(1), Vec4(1)};  // w is the range
+    std::array<Vec4, 4> lampLights{};
 };
 
 /// Sets OpenGL up for a material, with the cheapest shader that can show it.
@@ -22,6 +23,8 @@ public:
     void begin(Lighting lighting);
     /// `asSky` puts it infinitely far away.
     void prepare(const Batch& batch, bool asSky);
+    /// True once for each way of drawing that a driver compiles code for.
+    bool isFirstOfItsKind(const Batch& batch);
 
 private:
     struct Variant {
@@ -36,6 +39,7 @@ private:
 
     Lighting lighting_;
     std::map<unsigned, Variant> variants_;
+    std::set<std::pair<unsigned, bool>> kinds_;
 };
 
 }  // namespace engine::gl

@@ -51,7 +51,7 @@ void bindTexture(const Texture& texture, Sampling sampling) {
     sampleForWorld();
 }
 
-void uploadTextures(std::vector<const Texture*> textures) {
+void uploadTextures(std::vector<const Texture*> textures, Sampling sampling) {
     std::erase_if(textures, [](const Texture* each) { return !each || each->gpu.filled(); });
     std::ranges::sort(textures);
     textures.erase(std::unique(textures.begin(), textures.end()), textures.end());
@@ -65,6 +65,7 @@ void uploadTextures(std::vector<const Texture*> textures) {
         }
         texture->gpu.get<GpuTexture>(decoding.front().get());
         decoding.pop_front();
+        bindTexture(*texture, sampling);
     }
 }
 

@@ -12,7 +12,7 @@ enum class Sampling { Screen, Shrunk, World };
 /// Binds a texture to the active unit, uploading it first if it is new.
 void bindTexture(const Texture& texture, Sampling sampling = Sampling::Screen);
 /// Uploads those that are new, decoding several at a time. Null entries are skipped.
-void uploadTextures(std::vector<const Texture*> textures);
+void uploadTextures(std::vector<const Texture*> textures, Sampling sampling);
 
 /// Sets the filter and the wrapping of the bound texture.
 void setSampling(GLenum minify, GLenum wrap);

@@ -10,36 +10,49 @@
 namespace engine::gl {
 namespace {
 
-constexpr size_t kMostLamps = 4;
-
 void addNearestLamps(Lighting& lighting) {
     std::vector<PointLight*> lamps = graphics().lights;
     std::ranges::stable_sort(lamps, {}, [&](const PointLight* lamp) {
         return glm::distance(lamp->object().position(), lighting.view.position) - lamp->range;
     });
-    lamps.resize(std::min(lamps.size(), kMostLamps));
-    for (const PointLight* lamp : lamps) {
-        lighting.lampPlaces.emplace_back(lamp->object().position(), lamp->range);
-        lighting.lampLights.emplace_back(toLight(lamp->color) * lamp->strength, 0);
+    for (size_t i = 0; i < std::min(lamps.size(), lighting.lampPlaces.size()); ++i) {
+        lighting.lampPlaces[i] = {lamps[i]->object().position(), lamps[i]->range};
+        lighting.lampLights[i] = {toLight(lamps[i]->color) * lamps[i]->strength, 0};
     }
 }
 
 }  // namespace
 
+WorldPass::WorldPass() {
+    speck_.addQuad({}, kWhite);
+}
+
 const std::vector<DrawItem>& WorldPass::collect(const View& view) {
     list_.begin(view);
     for (Drawable* each : graphics().drawables) world().guard(*each, [&] { each->collect(list_); });
-    const std::vector<DrawItem>& items = chunks_.merge(list_.items());
-
-    // Also what is out of view, so that no picture in the middle of a ride waits for a file.
-    std::vector<const Texture*> textures;
-    textures.reserve(items.size());
-    for (const DrawItem& item : items) textures.push_back(item.material->texture.get());
-    uploadTextures(std::move(textures));
-    return items;
+    return chunks_.merge(list_.items());
 }
 
-RenderStats WorldPass::draw(const View& view, GLuint framebuffer, const Viewport& viewport) {
+// For what is out of view too, so that no picture in the middle of a ride waits for a file or for
+// the driver's compiler, which only a draw call sets to work.
+void WorldPass::warmUp(const std::vector<DrawItem>& items, bool hasShadows) {
+    std::set<const Material*> materials;
+    for (const DrawItem& item : items) materials.insert(item.material);
+
+    std::vector<const Texture*> textures;
+    textures.reserve(materials.size());
+    for (const Material* material : materials) textures.push_back(material->texture.get());
+    uploadTextures(std::move(textures), Sampling::World);
+
+    for (const Material* material : materials) {
+        for (const bool shadowed : {false, hasShadows && material->takesShadows()}) {
+            const Batch batch{&speck_, 0, material, false, shadowed, {Mat4(1)}};
+            if (surfaces_.isFirstOfItsKind(batch)) drawAll({batch});
+        }
+    }
+}
+
+RenderStats WorldPass::draw(const View& view, GLuint framebuffer, glm::ivec2 size) {
     const SkyPtr& sky = graphics().sky();
     if (!backdrop_ || backdrop_->sky() != sky) backdrop_.emplace(sky);
     const std::vector<DrawItem>& items = collect(view);
@@ -55,10 +68,15 @@ RenderStats WorldPass::draw(const View& view, GLuint framebuffer, const Viewport
     addNearestLamps(lighting);
     surfaces_.begin(std::move(lighting));
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    glViewport(0, 0, size.x, size.y);
+    warmUp(items, hasShadows);
+    glDepthMask(GL_TRUE);
+    glClearColor(sky->horizon.r, sky->horizon.g, sky->horizon.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    drawAll(batches.solid);
+    drawAll(batches.coarse);
     drawAll(backdrop_->batches(gameTime()), true);
+    drawer_.handOver();
+    drawAll(batches.fine);
     drawAll(batches.seeThrough);
 
     glDepthMask(GL_TRUE);

@@ -6,16 +6,20 @@
 
 namespace engine::gl {
 
-/// Draws what the running Drawables show: shadows, solids, the sky, then the see-through.
+/// Draws what the running Drawables show: shadows, solids and sky, then the see-through.
 class WorldPass {
 public:
-    /// Fills the viewport of a framebuffer that has a depth buffer.
-    RenderStats draw(const View& view, GLuint framebuffer, const Viewport& viewport);
+    WorldPass();
+
+    /// Fills a framebuffer that has a depth buffer.
+    RenderStats draw(const View& view, GLuint framebuffer, glm::ivec2 size);
 
 private:
     const std::vector<DrawItem>& collect(const View& view);
+    void warmUp(const std::vector<DrawItem>& items, bool hasShadows);
     void drawAll(const std::vector<Batch>& batches, bool asSky = false);
 
+    Mesh speck_;  // has no area
     DrawList list_;
     StillChunks chunks_;
     std::optional<Backdrop> backdrop_;
