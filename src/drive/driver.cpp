@@ -31,6 +31,8 @@ const CommandTable& commands() {
 }
 
 int ticksIn(float seconds) {
+    constexpr float kLongestSeconds = 1e7f;
+    if (seconds < 0 || seconds > kLongestSeconds) throw ScriptError("that is no length of time");
     return int(std::lround(seconds * kTicksPerSecond));
 }
 
@@ -62,6 +64,7 @@ void Driver::run(std::istream& script) {
             throw ScriptError(fmt::format("line {}: {}: {}", number, trimmed(line), error.what()));
         }
     }
+    if (script.bad()) throw ScriptError("the script cannot be read");
 }
 
 void Driver::runLine(const std::string& line) {

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <fmt/core.h>
 
 #include "drive/commands.h"
@@ -7,7 +9,6 @@
 #include "engine/platform/store.h"
 #include "engine/render/camera.h"
 #include "engine/world/world.h"
-#include "launch/direct_open.h"
 
 namespace drive {
 namespace {
@@ -24,7 +25,7 @@ void await(Driver& driver, Words& words) {
 
 void load(Driver& driver, Words& words) {
     driver.settle();  // the first scene holds objects that all later ones rely on
-    launch::openDirectly(words.text());
+    driver.session().open(words.text());
     driver.settle();
 }
 
@@ -59,6 +60,7 @@ void shot(Driver& driver, Words& words) {
     if (words.accept("from")) placeCamera(words);
     Display& display = driver.session().display();
     display.draw(!bare);
+    std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
     display.renderer().savePicture(file);
     world().runDestructions();
 }

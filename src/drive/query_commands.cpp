@@ -21,6 +21,7 @@ namespace {
 using namespace engine;
 
 constexpr float kNumberTolerance = 0.01f;
+constexpr std::array kMeasures{"pos", "angles", "timescale"};
 
 std::string flag(bool value) {
     return value ? "1" : "0";
@@ -79,7 +80,8 @@ bool admits(std::string_view expected, std::string_view actual) {
 }
 
 void expect(Driver& driver, Words& words) {
-    const bool isMeasured = Words(words).accept("pos") || Words(words).accept("angles");
+    const bool isMeasured =
+        std::ranges::any_of(kMeasures, [&](const char* what) { return Words(words).accept(what); });
     const std::string actual = answer(driver, words);
     const std::string expected = words.rest();
     if (actual == expected) return;

@@ -56,12 +56,16 @@ struct RidePlan {
     std::function<void()> tick;
 };
 
+/// Lets loading scenes and the intro pass, and gives the name of the level.
+std::string awaitBike(Driver& driver) {
+    const auto isReady = [&] { return driver.isSettled() && !isIntroFlying() && lookAtBike(); };
+    if (!driver.waitUntil(isReady, kLongestIntro)) throw ScriptError("there is no bike to ride");
+    return sceneName();
+}
+
 void rideLevel(Driver& driver, const RidePlan& plan) {
-    driver.settle();
-    const std::string level = sceneName();
-    if (!driver.waitUntil([] { return !isIntroFlying() && lookAtBike(); }, kLongestIntro)) {
-        throw ScriptError("there is no bike to ride");
-    }
+    const std::string level = awaitBike(driver);
+    if (BodyTriggerCsState::Islevelcompleted) throw ScriptError("the ride is already over");
     TestRider rider(findRideHints(driver.options().assetFolders, level));
     rider.skipStopsBefore(lookAtBike()->position.x);
     JumpLog jumps;
@@ -121,8 +125,7 @@ double busyMilliseconds(clockid_t clock) {
 
 void bench(Driver& driver, Words& words) {
     const size_t stride = words.accept("every") ? size_t(std::max(words.number(), 1.0f)) : 1;
-    driver.settle();
-    const std::string level = sceneName();
+    const std::string level = awaitBike(driver);
     const double loadTime = driver.loadMilliseconds();
     Display& display = driver.session().display();
     std::vector<double> ticks, frames, mainThread, allThreads;

@@ -44,7 +44,11 @@ void declareOptions(CLI::App& app, Program program, Options& options) {
         ->option_text("WxH");
     app.add_flag("--fullscreen", options.fullscreen, "Fill the display in place of a window");
     addChoice("--antialias", options.antialias, "auto|on|off", "Smooth edges");
-    app.add_option("--server", options.server, "The level server; default one inside the program")
+    app.add_option("--server", options.server,
+                   "The level server, on port 80 unless named; default one inside the program")
+        ->check([](const std::string& text) {
+            return text.find("://") == text.npos ? "" : "expected HOST[:PORT], with no http://";
+        })
         ->option_text("HOST[:PORT]");
     app.add_option("--data-dir", options.dataFolder,
                    program == Program::Game ? "Saved progress; default your standard data folder"

@@ -7,6 +7,7 @@
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
 #include "engine/content/scenes.h"
+#include "engine/content/templates.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/store.h"
 #include "launch/direct_open.h"
@@ -42,6 +43,14 @@ EngineOptions engineOptions(Program program, const Options& options) {
     return made;
 }
 
+/// Shows a template over whichever scenes open in the next while.
+void showNotice(std::string_view path) {
+    constexpr float kSeconds = 12;
+    Object& notice = instantiate(path);
+    notice.keepAcrossScenes();
+    notice.destroy(kSeconds);
+}
+
 }  // namespace
 
 Session::Session(Program program, const Options& options) : program_(program), options_(options) {
@@ -55,6 +64,7 @@ Session::Session(Program program, const Options& options) : program_(program), o
     } else if (options_.game == "main") {
         startOwnServer();
     }
+    if (store().wasUnreadable()) showNotice("notices/unreadable_progress");
     loadScene(faceOf(options_).firstScene);
 }
 
@@ -85,6 +95,11 @@ void Session::tick() {
         const std::string scene = std::exchange(options_.scene, {});
         if (scene != "Menu") openDirectly(scene);
     }
+}
+
+void Session::open(const std::string& scene) {
+    options_.scene.clear();
+    openDirectly(scene);
 }
 
 Display& Session::display() {

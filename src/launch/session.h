@@ -17,6 +17,8 @@ public:
     ~Session();
 
     void tick();
+    /// Opens a scene by openDirectly, in place of the one that --scene may still be waiting for.
+    void open(const std::string& scene);
     bool isSceneFresh() const { return engine_->isSceneFresh(); }
     /// Made on first use, since most scripts draw nothing.
     engine::Display& display();

@@ -1,5 +1,6 @@
 #include "engine/base/node.h"
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -80,7 +81,9 @@ Node parseYaml(const std::string& text, const std::string& file) {
 
 Node readYamlFile(const std::string& file) {
     const std::ifstream stream(file);
-    if (!stream) throw FatalError(fmt::format("{}: cannot be read", file));
+    if (!stream || std::filesystem::is_directory(file)) {
+        throw FatalError(fmt::format("{}: cannot be read", file));
+    }
     std::ostringstream text;
     text << stream.rdbuf();
     return parseYaml(text.str(), file);

@@ -16,6 +16,10 @@ Store::~Store() {
     commit();
 }
 
+bool Store::wasUnreadable() const {
+    return file_ && file_->wasMovedAside();
+}
+
 template <class T>
 const T* Store::find(std::string_view key) const {
     const auto found = values_.find(key);

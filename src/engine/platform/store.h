@@ -21,6 +21,9 @@ public:
     /// Saves what has not been saved yet.
     ~Store();
 
+    /// Whether the saved progress was moved aside, so that this store began empty.
+    bool wasUnreadable() const;
+
     bool has(std::string_view key) const { return values_.contains(key); }
     /// A missing key, or one that holds the other kind, reads as the fallback.
     int getInt(std::string_view key, int fallback = 0) const;

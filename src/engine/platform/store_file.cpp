@@ -77,6 +77,7 @@ void StoreFile::moveAside(std::string_view problem) {
     std::filesystem::rename(file_, aside, error);
     if (error) throw FatalError(fmt::format("Cannot read or move {}: {}.", file_, problem));
     std::filesystem::rename(file_ + "-journal", aside + "-journal", error);  // seldom there
+    movedAside_ = true;
     logWarning("The saved progress is unreadable ({}). It is kept as {}; the game starts afresh.",
                problem, aside);
 }

@@ -19,6 +19,7 @@ public:
     StoreFile(const std::filesystem::path& folder, Values& values);
     ~StoreFile();
 
+    bool wasMovedAside() const { return movedAside_; }
     /// Changes that wait are written together with later ones, and never split.
     void queue(Values changes);
     /// Waits for one attempt at everything queued. False when it failed.
@@ -32,6 +33,7 @@ private:
 
     FolderLock lock_;
     std::string file_;
+    bool movedAside_ = false;
     std::optional<database::Connection> connection_;  // the writer's, once it runs
     bool failing_ = false;                            // likewise
 

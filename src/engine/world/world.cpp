@@ -1,6 +1,7 @@
 #include "engine/world/world.h"
 
 #include <set>
+#include <span>
 
 #include "engine/base/log.h"
 
@@ -82,25 +83,30 @@ void World::runDestructions() {
 }
 
 void World::remove(std::vector<Object*> objects, std::vector<Component*> components) {
-    // Gather whole branches, each object and component once.
     const auto isMarkedAgain = [](auto* entry) { return std::exchange(entry->dying_, true); };
     std::erase_if(objects, isMarkedAgain);
-    for (size_t i = 0; i < objects.size(); ++i) {
-        for (const auto& component : objects[i]->components_) components.push_back(component.get());
-        for (Object* below : objects[i]->children_) {
-            if (!isMarkedAgain(below)) objects.push_back(below);
-        }
-    }
     std::erase_if(components, isMarkedAgain);
 
-    for (Component* component : components) component->updateState();
-    for (Component* component : components) {
-        if (component->created_) guard(*component, [&] { component->onDestroy(); });
+    // In rounds, since a last step may still hang something on a branch that is going.
+    for (size_t told = 0;;) {
+        for (size_t i = 0; i < objects.size(); ++i) {
+            for (const auto& component : objects[i]->components_) {
+                if (!isMarkedAgain(component.get())) components.push_back(component.get());
+            }
+            for (Object* below : objects[i]->children_) {
+                if (!isMarkedAgain(below)) objects.push_back(below);
+            }
+        }
+        const auto round = std::span(components).subspan(std::exchange(told, components.size()));
+        if (round.empty()) break;
+        for (Component* component : round) component->updateState();
+        for (Component* component : round) {
+            if (component->created_) guard(*component, [&] { component->onDestroy(); });
+        }
     }
 
     const auto isDying = [](const auto& entry) { return entry->dying_; };
-    const auto goesWithObject = [](Component* c) { return c->dying_ || c->object_->dying_; };
-    for (auto& steppers : steppers_) std::erase_if(steppers, goesWithObject);
+    for (auto& steppers : steppers_) std::erase_if(steppers, isDying);
     std::set<Object*> survivors;
     for (const Component* component : components) {
         if (!component->object_->dying_) survivors.insert(component->object_);

@@ -4,6 +4,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
+#include "engine/physics/wheel_collider.h"
 #include "engine/render/mesh.h"
 #include "engine/world/layers.h"
 #include "engine/world/world.h"
@@ -171,6 +172,36 @@ TEST_F(PhysicsTest, JointsKeepTheirLimitsAndSpringsUntilTheyLetGo) {
     hinge.setEnabled(false);
     run(1);
     EXPECT_LT(flap.position().y, -4);
+}
+
+TEST_F(PhysicsTest, AWheelColliderCarriesItsBodyAndTurnsWithTheGround) {
+    strip();
+    Object& cart = scene.create("cart");
+    cart.setY(0.8f);
+    RigidBody& body = cart.add<RigidBody>([](RigidBody& made) { made.mass = 60; });
+    WheelCollider& wheel = cart.add<WheelCollider>();
+    body.setVelocity({glm::pi<float>(), 0, 0});  // one turn a second
+    for (int tick = 0; tick < 3 * kTicksPerSecond; ++tick) {
+        wheel.onPhysicsStep();
+        simulation.step();
+    }
+    EXPECT_NEAR(cart.position().y, 0.8f + 60 * kGravity.y / wheel.spring, 0.005f);
+    EXPECT_NEAR(wheel.rpm(), 60, 0.1f);
+}
+
+TEST_F(PhysicsTest, WhatRestsOnOrHangsFromADestroyedBodyFalls) {
+    RigidBody& shelf = box("shelf", {0, -0.9f, 0}, Vec3(1)).add<RigidBody>();
+    shelf.kinematic = true;
+    RigidBody& resting = ball({});
+    RigidBody& hanging = ball({0, -3, 0});
+    hanging.object().add<HingeJoint>().connectedBody = shelf;
+    run(2);
+    ASSERT_TRUE(resting.isSleeping() && hanging.isSleeping());
+    shelf.object().destroy();
+    scene.runDestructions();
+    run(0.5f);
+    EXPECT_LT(resting.velocity().y, -4);
+    EXPECT_LT(hanging.velocity().y, -4);
 }
 
 TEST_F(PhysicsTest, RaysSeeObjectsWhereTheyStandNow) {

@@ -25,7 +25,7 @@ protected:
     server::LevelServer server{{.dataFolder = folder.path()}};
     const std::string version = server.address() + "/vantorel3d/currentversion.php";
     const std::string neverAnswers = server::listenOn("127.0.0.1:0").address;
-    Http client{{.timeout = 1, .replyBytes = 100}};
+    Http client{{.timeout = 600, .replyBytes = 100}};
 };
 
 Routine fetchInto(std::string address, std::string* body) {
@@ -62,7 +62,6 @@ TEST_F(HttpTest, ARequestEndsWithItsRoutine) {
 TEST_F(HttpTest, EveryFailureHasAnErrorText) {
     EXPECT_THAT(fetch(server.address() + "/nothing").error, HasSubstr("404"));
     EXPECT_THAT(fetch(server.address() + "/terms.html").error, HasSubstr("longer than 100"));
-    EXPECT_THAT(fetch(neverAnswers).error, HasSubstr("Timeout"));
     folder.write("secret", "text");
     EXPECT_FALSE(fetch("file://" + folder.path() + "/secret").ok());
     EXPECT_FALSE(fetch("").ok());
@@ -71,6 +70,14 @@ TEST_F(HttpTest, EveryFailureHasAnErrorText) {
     client.setOffline(true);
     EXPECT_FALSE(client.isReachable(version));
     EXPECT_FALSE(fetch(version).ok());
+}
+
+TEST(HttpLimits, ASilentServerRunsOutOfTime) {
+    Http client({.timeout = 0.2f});
+    const WebRequest request = client.get(server::listenOn("127.0.0.1:0").address);
+    client.waitUntilIdle();
+    client.poll();
+    EXPECT_THAT(request.reply().error, HasSubstr("Timeout"));
 }
 
 TEST(PercentEncoded, LeavesNothingThatCouldChangeAnAddress) {

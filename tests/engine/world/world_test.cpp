@@ -120,6 +120,18 @@ TEST_F(WorldTest, AHandleEmptiesAtTheEndOfTheTickAndItsUseEndsOnlyThatStep) {
     EXPECT_EQ(neighbourFrames, 3);
 }
 
+TEST_F(WorldTest, WhatALastStepHangsOnItsObjectGoesWithIt) {
+    struct Heirloom : Component {
+        void onDestroy() override { world().create("heir", &object()).add<Probe>(); }
+    };
+    journal.clear();
+    world_.create("doomed").add<Heirloom>().object().destroy();
+    tick(2);
+    EXPECT_THAT(takeJournal(),
+                ElementsAre("heir create", "heir enable", "heir disable", "heir destroy"));
+    EXPECT_THAT(world_.objects(), IsEmpty());
+}
+
 TEST_F(WorldTest, CallsAndRoutinesKeepGameTime) {
     Probe& probe = startedProbe("a");
     probe.callRepeatedly("ring", 0.1f, 0.5f);

@@ -53,6 +53,14 @@ TEST_F(Adverts, EachPlacementTriesTheNetworksInItsOwnOrder) {
     }
 }
 
+TEST_F(Adverts, AnAdvertDisposesOfItselfWhenItIsClosed) {
+    recordingServices().hasAdvertA = true;
+    GameConfigs::mee->RequestAd();
+    GameConfigs::mee->ShowAd("menu");
+    recordingServices().closeAdvertA();
+    play("expect service \"A dispose\"");
+}
+
 TEST_F(Adverts, AVideoWaitsForItsNetworkAcrossScenes) {
     recordingServices().calls.clear();
     GameConfigs::mee->ShowAd("menu");

@@ -10,6 +10,9 @@ refused "display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \
 
 refused "line 2: jump: there is no such command" drive <<<$'wait 0.1\njump'
 refused "line 1: expect scene Menu: it is 'Splash'" drive <<<'expect scene Menu'
+refused "cannot be read" drive "$scratch"
+refused "cannot be read" drive --config "$scratch"
+refused "HOST" drive --server http://localhost
 refused "off screen" drive <<<'tap 5000 10'
 
 mkdir -p "$scratch/more/scenes/main"
@@ -23,3 +26,7 @@ drive --config "$scratch/config.yaml" <<<'expect scene Startup'
 drive --config "$scratch/config.yaml" --game main <<<'expect scene Splash'
 echo 'colour: red' >>"$scratch/config.yaml"
 refused "config.yaml:4: unknown option 'colour'" drive --config "$scratch/config.yaml"
+
+mkdir "$scratch/spoilt" && seq 1000 >"$scratch/spoilt/progress.db"
+drive --data-dir "$scratch/spoilt" <<<$'await Menu\nexpect visible Notice 1\nwait 10\nexpect exists Notice 0'
+drive --data-dir "$scratch/spoilt" <<<'expect exists Notice 0'

@@ -41,6 +41,10 @@ void JointState::release() {
     constraint_.reset();
 }
 
+void JointState::wakeIfTiedTo(const RigidBody& other) const {
+    if (body_ && connected_.get() == &other) body_->wake();
+}
+
 BodyState* JointState::body() const {
     return &body_->state();
 }

@@ -17,6 +17,8 @@ public:
     bool beginStep();
     /// Wakes the bodies and forgets the pose, as the joint lets go.
     void release();
+    /// For a body that is about to go: what hung from it must not sleep on in mid-air.
+    void wakeIfTiedTo(const RigidBody& other) const;
 
     btTypedConstraint& constraint() { return *constraint_; }
     BodyState* body() const;

@@ -50,6 +50,7 @@ void Simulation::add(BodyState& body) {
 
 void Simulation::remove(BodyState& body) {
     std::erase(bodies_, &body);
+    for (const JointState* joint : joints_) joint->wakeIfTiedTo(body.owner);
     for (ColliderState* collider : std::vector(body.colliders())) {
         body.release(*collider);
         collider->body = nullptr;
