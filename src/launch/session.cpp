@@ -58,6 +58,7 @@ Session::Session(Program program, const Options& options) : program_(program), o
     if (options_.dataFolder.empty()) options_.dataFolder = standardDataFolder("vantorel");
     engine_ = std::make_unique<Engine>(engineOptions(program_, options_));
     for (const auto& [name, value] : options_.settings) settings().set(name, value);
+    if (setting("game-title").empty()) settings().set("game-title", faceOf(options_).title);
     if (!options_.scene.empty()) requireScene(options_.scene);
     if (!options_.server.empty()) {
         settings().set("server", "http://" + options_.server);
