@@ -70,7 +70,7 @@ ui.button("Download", "download", "navy", 270).save("menu/open_download")
 level_frame().save("menu/level_frame")
 finale().save("menu/finale")
 Picture(42, 18).path(slanted(0, 0, 42, 18, 5, 2), CYAN).save("menu/dot")
-Picture(376, 288).rect(0, 0, 376, 288, INK).centre(icon("lock", 96), y=108).save("menu/locked")
+ui.shade().save("menu/level_back", sharpness=1)
 
 ui.panel(704, 432, accent=None, opacity=1).save("menu/daily_panel", sharpness=1)
 ui.title("Daily Challenge", 540, 80, "calendar", GOLD).save("menu/title_daily")

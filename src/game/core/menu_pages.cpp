@@ -27,6 +27,12 @@ void scalePopup(const Tween& tween) {
     scaleTo(popup, tween);
 }
 
+/// The buttons, and the lettering that hangs from them, travel for longer than the panel is there.
+void fadePopupContents(float alpha) {
+    slide({{"DialychallengePlaylvlBtn"}, {"dailypopupclose"}},
+          {.alpha = alpha, .time = 0.15f, .delay = 0.12f, .ease = Ease::linear});
+}
+
 /// A page that has a shade of its own and a list of levels.
 struct ListPage {
     const char* shade;
@@ -138,6 +144,7 @@ void Menu_TesselState::DailychallangeUp() {
     scalePopup({.x = 0.55f, .y = 0.6f, .time = 0.4f, .delay = 0.05f, .ease = Ease::spring});
     send("DialychallengePlaylvlBtn", {.y = 0.3428846f, .time = 0.5f, .delay = 0.05f});
     send("dailypopupclose", {.y = 0.7537314f, .time = 0.5f, .delay = 0.05f});
+    fadePopupContents(0.5f);
 }
 
 void Menu_TesselState::DailychallangeDown() {
@@ -146,6 +153,7 @@ void Menu_TesselState::DailychallangeDown() {
     scalePopup({.x = 0, .y = 0, .time = 0.4f, .delay = 0.01f, .ease = Ease::easeInBack});
     slidePage("DialychallengePlaylvlBtn", -0.3083245f, kLingering, 0.01f);
     slidePage("dailypopupclose", -0.2450356f, kLingering, 0.01f);
+    fadePopupContents(0);
 }
 
 void Menu_TesselState::userlvlUp() {
