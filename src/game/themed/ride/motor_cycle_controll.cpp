@@ -47,6 +47,7 @@ void MotorCycleControll::SetSmokeParticleEffects() {
 void MotorCycleControll::onFrame() {
     readVelocity();
     if (isControllable) readTouches();
+    _bikeAudio->volume = timeScale() > 0 ? 1 : 0;  // a pause leaves only the music
 }
 
 void MotorCycleControll::readTouches() {
