@@ -4,16 +4,12 @@
 #include "engine/content/scenes.h"
 #include "game/core/level_state.h"
 #include "game/core/ride_state.h"
+#include "game/core/scene_kinds.h"
 #include "game/riding/touch_controls.h"
 #include "game/userlevels/level_parser.h"
 
 namespace game {
 namespace {
-
-/// Here a reload would lose the level.
-bool isRealEditor() {
-    return sceneName().starts_with("LevelEditor");
-}
 
 void respawnAtStart() {
     triggercheckState::savepos = named("Playerpos").position();
@@ -38,7 +34,7 @@ void Editortarget::onInterface() {
 }
 
 void Editortarget::pause() {
-    if (!isRealEditor()) return openPausePanel();
+    if (!inLevelEditor()) return openPausePanel();
     openPausePanel({{"Pausehome", {.x = 0.3f}},
                     {"Pausemoregames", {.x = 0.63f}},
                     {"Pausesound", {.x = 0.48f}},
@@ -46,12 +42,13 @@ void Editortarget::pause() {
     LevelParser::mee->saveToServer(true);
 }
 
+// In the editor itself a reload would lose the level.
 void Editortarget::replayAfterCrash() {
-    if (!isRealEditor()) loadScene(sceneName());
+    if (!inLevelEditor()) loadScene(sceneName());
 }
 
 void Editortarget::replayFromPause() {
-    if (!isRealEditor()) {
+    if (!inLevelEditor()) {
         respawnAtStart();
         loadScene(sceneName());
     }

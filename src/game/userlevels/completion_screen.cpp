@@ -4,6 +4,7 @@
 #include "engine/platform/screen.h"
 #include "game/core/loading.h"
 #include "game/core/ride_state.h"
+#include "game/core/scene_kinds.h"
 #include "game/core/screen_size.h"
 #include "game/riding/leveltarget.h"
 #include "game/userlevels/level_parser.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr float kSuccessInView = 0.2f;  // the success panel's height from which it hides the lines
 
 bool isTestRide() {
-    return sceneName() != "LEVEL_USERS";
+    return !inUserLevel();
 }
 
 void loadMenu() {

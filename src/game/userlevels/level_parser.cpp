@@ -11,6 +11,7 @@
 #include "game/core/loading.h"
 #include "game/core/menu_state.h"
 #include "game/core/premenu.h"
+#include "game/core/scene_kinds.h"
 #include "game/userlevels/publish_screen.h"
 #include "game/userlevels/server_address.h"
 #include "levelformat/level_code.h"
@@ -116,7 +117,7 @@ void LevelParser::loadMyObjectsAfterSceneLoad() {
 }
 
 void LevelParser::saveToServer(bool local) {
-    if (!sceneName().starts_with("LevelEditor")) return;
+    if (!inLevelEditor()) return;
     if (!isServerReachable()) showNetworkError(0.4992768f, 0.5115047f);
     const std::string XmlizedString = getallobj_str();
     const std::string _FileName =
