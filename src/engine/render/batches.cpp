@@ -83,16 +83,4 @@ ViewBatches batchForView(const std::vector<DrawItem>& items, const View& view,
     return batches;
 }
 
-std::vector<Batch> batchForShadows(const std::vector<DrawItem>& items, const Frustum& shadows) {
-    std::vector<Seen> casters;
-    for (const DrawItem& item : items) {
-        const bool blocksLight =
-            item.material->blend == Blend::Opaque && !item.material->seeThrough();
-        if (item.options.castShadow && blocksLight && shadows.touches(item.bounds)) {
-            casters.push_back({&item, 0, false});
-        }
-    }
-    return group(casters, false);
-}
-
 }  // namespace engine

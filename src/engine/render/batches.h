@@ -27,7 +27,5 @@ struct ViewBatches {
 /// What a view shows of the items. `shadows` is the reach of the shadow map, or null.
 ViewBatches batchForView(const std::vector<DrawItem>& items, const View& view,
                          const Frustum* shadows);
-/// The items that throw a shadow into the shadow map.
-std::vector<Batch> batchForShadows(const std::vector<DrawItem>& items, const Frustum& shadows);
 
 }  // namespace engine

@@ -148,8 +148,7 @@ void CanvasPass::flush() {
         glScissor(viewport_.x + corner.x, viewport_.y + viewport_[3] - corner.y - size.y, size.x,
                   size.y);
     }
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-                 GL_STREAM_DRAW);
+    fill(GL_ARRAY_BUFFER, vertices_, GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices_.size()));
     vertices_.clear();
     ++drawCalls_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include <GLES3/gl3.h>
 
@@ -26,6 +27,12 @@ using VertexArray = Handle<glGenVertexArrays, glDeleteVertexArrays>;
 using TextureHandle = Handle<glGenTextures, glDeleteTextures>;
 using Framebuffer = Handle<glGenFramebuffers, glDeleteFramebuffers>;
 using Renderbuffer = Handle<glGenRenderbuffers, glDeleteRenderbuffers>;
+
+/// Replaces the contents of the buffer that is bound to `target`.
+template <class T>
+void fill(GLenum target, const std::vector<T>& values, GLenum usage) {
+    glBufferData(target, GLsizeiptr(values.size() * sizeof(T)), values.data(), usage);
+}
 
 /// Feeds a vertex attribute from the bound array buffer. Whole numbers arrive as fractions.
 inline void setAttribute(GLuint index, GLint count, GLenum type, size_t stride, size_t offset) {

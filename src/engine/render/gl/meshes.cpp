@@ -27,11 +27,6 @@ T entry(const std::vector<T>& values, size_t index, const T& fallback) {
     return index < values.size() ? values[index] : fallback;
 }
 
-template <class T>
-void fill(GLenum target, const std::vector<T>& values, GLenum usage) {
-    glBufferData(target, GLsizeiptr(values.size() * sizeof(T)), values.data(), usage);
-}
-
 struct GpuMesh : GpuCopy {
     GpuMesh() {
         glBindVertexArray(layout);

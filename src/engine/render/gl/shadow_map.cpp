@@ -13,9 +13,7 @@ constexpr float kHalfDepth = 2.5f;  // of the range: how far the box reaches alo
 
 constexpr std::string_view kVertexShader = R"(
 layout(location = 0) in vec3 position;
-layout(location = 4) in mat4 model;
-uniform mat4 toClip;
-void main() { gl_Position = toClip * (model * vec4(position, 1.0)); }
+void main() { gl_Position = vec4(position, 1.0); }
 )";
 
 Mat4 sunProjection(const View& view, const Sky& sky, int size) {
@@ -41,27 +39,25 @@ ShadowMap::ShadowMap()
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depths_, 0);
 }
 
-bool ShadowMap::draw(const std::vector<DrawItem>& items, const View& view, const Sky& sky,
-                     BatchDrawer& drawer) {
-    if (sky.shadowRange <= 0) return false;
+int ShadowMap::draw(const std::vector<DrawItem>& items, const View& view, const Sky& sky) {
+    if (sky.shadowRange <= 0) return 0;
     toClip_ = sunProjection(view, sky, size_);
-    const std::vector<Batch> casters = batchForShadows(items, Frustum(toClip_));
-    if (casters.empty()) return false;
+    const std::vector<Vec3>& corners = casters_.sift(items, toClip_, size_);
+    if (corners.empty()) return 0;
 
     glBindFramebuffer(GL_FRAMEBUFFER, target_);
     glViewport(0, 0, size_, size_);
     glClear(GL_DEPTH_BUFFER_BIT);
     program_.use();
-    program_.set("toClip", toClip_);
-    // Only the faces turned from the sun are drawn: lit faces cannot then shadow themselves, and
-    // the ground, which would fill the whole map, costs nothing.
-    glCullFace(GL_FRONT);
+    glBindVertexArray(layout_);
+    glBindBuffer(GL_ARRAY_BUFFER, corners_);
+    fill(GL_ARRAY_BUFFER, corners, GL_STREAM_DRAW);
+    setAttribute(0, 3, GL_FLOAT, sizeof(Vec3), 0);
     glEnable(GL_POLYGON_OFFSET_FILL);  // for sheets such as flags, whose two faces coincide
     glPolygonOffset(1, 8);
-    for (const Batch& batch : casters) drawer.draw(batch);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(corners.size()));
     glDisable(GL_POLYGON_OFFSET_FILL);
-    glCullFace(GL_BACK);
-    return true;
+    return int(corners.size() / 3);
 }
 
 }  // namespace engine::gl

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/render/gl/meshes.h"
+#include "engine/render/gl/handles.h"
 #include "engine/render/gl/program.h"
+#include "engine/render/shadow_casters.h"
 #include "engine/render/sky.h"
 
 namespace engine::gl {
@@ -11,9 +12,9 @@ class ShadowMap {
 public:
     ShadowMap();
 
-    /// Draws the map, leaving its own framebuffer bound. False when nothing throws a shadow.
-    bool draw(const std::vector<DrawItem>& items, const View& view, const Sky& sky,
-              BatchDrawer& drawer);
+    /// Draws the map, leaving its own framebuffer bound. Gives the number of triangles drawn:
+    /// with none, the map is not to be read.
+    int draw(const std::vector<DrawItem>& items, const View& view, const Sky& sky);
 
     GLuint texture() const { return depths_; }
     const Mat4& toClip() const { return toClip_; }
@@ -26,6 +27,9 @@ private:
     TextureHandle depths_;
     Framebuffer target_;
     Program program_;
+    ShadowCasters casters_;
+    VertexArray layout_;
+    Buffer corners_;
 };
 
 }  // namespace engine::gl

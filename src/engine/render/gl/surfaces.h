@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "engine/render/batches.h"
 #include "engine/render/gl/shadow_map.h"
 
 namespace engine::gl {

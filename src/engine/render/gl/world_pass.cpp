@@ -56,11 +56,11 @@ RenderStats WorldPass::draw(const View& view, GLuint framebuffer, glm::ivec2 siz
     const SkyPtr& sky = graphics().sky();
     if (!backdrop_ || backdrop_->sky() != sky) backdrop_.emplace(sky);
     const std::vector<DrawItem>& items = collect(view);
-    drawer_.stats = {};
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    const bool hasShadows = shadows_.draw(items, view, *sky, drawer_);
+    const int shadowTriangles = shadows_.draw(items, view, *sky);
+    const bool hasShadows = shadowTriangles > 0;
     const Frustum shadowBox(shadows_.toClip());
     const ViewBatches batches = batchForView(items, view, hasShadows ? &shadowBox : nullptr);
 
@@ -70,6 +70,7 @@ RenderStats WorldPass::draw(const View& view, GLuint framebuffer, glm::ivec2 siz
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
     warmUp(items, hasShadows);
+    drawer_.stats = {shadowTriangles, hasShadows ? 1 : 0};
     glDepthMask(GL_TRUE);
     glClearColor(sky->horizon.r, sky->horizon.g, sky->horizon.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/backdrop.h"
+#include "engine/render/gl/meshes.h"
 #include "engine/render/gl/surfaces.h"
 #include "engine/render/still_chunks.h"
 
