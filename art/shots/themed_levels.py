@@ -18,12 +18,12 @@ CHASE = ((-3.6, 1.7, -3.4), (2.2, 1.5, 0), 60)
 
 # world_level: the x that the bike has reached, and the view
 VIEWS = {
-    "1_1": (365, SIDE), "1_2": (78, CHASE), "1_3": (44, CHASE), "1_4": (342, SIDE),
+    "1_1": (365, SIDE), "1_2": (78, CHASE), "1_3": (38, CHASE), "1_4": (342, SIDE),
     "1_5": (38, CHASE),
-    "2_1": (147, CHASE), "2_2": (46, CHASE), "2_3": (83, SIDE), "2_4": (59, CHASE),
-    "2_5": (43, CHASE),
+    "2_1": (147, CHASE), "2_2": (46, CHASE), "2_3": (76, CHASE), "2_4": (59, CHASE),
+    "2_5": (12, CHASE),
     "3_1": (106, CHASE), "3_2": (56, CHASE), "3_3": (112, CHASE), "3_4": (40, CHASE),
-    "3_5": (94, CHASE),
+    "3_5": (290, CHASE),
 }
 
 
