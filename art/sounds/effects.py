@@ -65,9 +65,6 @@ def track():
 def menus():
     save("ui/click", mix((0, 1, knock(0.05, 1050)), (0, 0.5, thud(0.06, 190)),
                          (0.035, 0.6, knock(0.07, 1580))), -21)
-    save("ui/back", mix((0, 0.8, knock(0.05, 900)), (0.05, 1, knock(0.09, 560)),
-                        (0.05, 0.5, thud(0.08, 140))), -21)
-    save("ui/tick", knock(0.035, 1900), -28)
     save("ui/whoosh", whoosh(0.38, 400, 2300, 800), -22)
     save("ui/coins", reverb(scatter(clang, 18, 0.6, 0.22, 1400, 2100), 0.4, 0.2), -18)
     save("ui/purchase", reverb(mix(

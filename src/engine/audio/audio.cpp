@@ -7,6 +7,11 @@ namespace engine {
 namespace {
 
 constexpr float kHighestPitch = 8;
+/// Leaves room for an impact on top of the music and the engine.
+constexpr float kMasterVolume = 0.75f;
+/// Copies of a sound that start this close together add up in step: a row of charges, or both
+/// wheels and the frame landing at once.
+constexpr float kOneEventSeconds = 0.045f;
 
 /// Into [0, high]. What is no number becomes 0, since the mixer would never recover from it.
 float heldTo(float value, float high) {
@@ -53,8 +58,20 @@ bool Audio::isPlaying(const SoundSource& source) const {
         playbacks_, [&](const Playback& playback) { return playback.source.get() == &source; });
 }
 
+float Audio::volumeOf(const Sound& sound, float age) const {
+    float sum = 0;
+    for (const Playback& playback : playbacks_) {
+        if (playback.sound == sound && playback.played < age) sum += volumeOf(playback);
+    }
+    return sum;
+}
+
 void Audio::start(Playback playback) {
     if (!playback.sound) return;
+    if (const float wanted = volumeOf(playback); wanted > 0 && !settingsOf(playback).loop) {
+        const float room = 1 - volumeOf(playback.sound, kOneEventSeconds);
+        playback.volume *= heldTo(room / wanted, 1);
+    }
     if (speaker_) playback.voice = speaker_->mixer().start(playback.sound, settingsOf(playback));
     playbacks_.push_back(std::move(playback));
 }
@@ -68,17 +85,25 @@ void Audio::stop(const SoundSource& source, bool oneShotsToo) {
 }
 
 VoiceSettings Audio::settingsOf(const Playback& playback) const {
-    const float volume = listenerVolume_ * playback.volume;
+    const float volume = heldTo(listenerVolume_, 1) * kMasterVolume * volumeOf(playback);
     const SoundSource* source = playback.source.get();
-    if (!source) return {heldTo(volume * fallOff(playback.point, playback.range), 1)};
-    const float heard = source->volume * fallOff(source->object().position(), source->range);
-    return {.volume = heldTo(volume * heard, 1),
+    if (!source) return {volume};
+    return {.volume = volume,
             .pitch = heldTo(source->pitch, kHighestPitch),
             .loop = source->loop && !playback.oneShot};
 }
 
+float Audio::volumeOf(const Playback& playback) const {
+    const SoundSource* source = playback.source.get();
+    const float heard = source
+                            ? source->volume * fallOff(source->object().position(), source->range)
+                            : fallOff(playback.point, playback.range);
+    return heldTo(playback.volume * heard, 1);
+}
+
 float Audio::fallOff(const Vec3& point, float range) const {
-    if (range <= 0 || listeners_.empty()) return 1;
+    if (range <= 0) return 1;
+    if (listeners_.empty()) return 0;
     const float part = glm::distance(point, listeners_.back()->object().position()) / range;
     return 1 - glm::smoothstep(0.0f, 1.0f, part);
 }

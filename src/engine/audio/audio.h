@@ -34,8 +34,11 @@ public:
     /// matters only with a range; see SoundSource.
     void playAtPoint(const Sound& sound, const Vec3& point, float volume = 1, float range = 0);
 
-    /// For tests: whether anything is playing that sound.
+    /// Whether anything is playing that sound.
     bool isPlaying(const Sound& sound) const;
+    /// The sum over its copies that are less than `age` seconds in, before the listener volume.
+    /// Copies that start together are held to 1 in all.
+    float volumeOf(const Sound& sound, float age) const;
 
 private:
     friend class SoundListener;
@@ -56,6 +59,7 @@ private:
     void stop(const SoundSource& source, bool oneShotsToo);
     bool isPlaying(const SoundSource& source) const;
     VoiceSettings settingsOf(const Playback& playback) const;
+    float volumeOf(const Playback& playback) const;
     float fallOff(const Vec3& point, float range) const;
 
     ResourceCache<SoundClip> clips_;

@@ -33,8 +33,8 @@ private:
     bool canPlay() const { return enabled() && object().active(); }
 };
 
-/// Marks the object, usually a camera, from which the distance of sounds with a range is measured.
-/// The one enabled last counts. With none, every sound is heard in full.
+/// Marks the object from which the distance of sounds with a range is measured. The one enabled
+/// last counts. With none, those sounds are not heard.
 class SoundListener : public Component {
 public:
     void onEnable() override;

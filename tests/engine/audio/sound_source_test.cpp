@@ -53,5 +53,27 @@ TEST_P(SoundSourceTest, ASceneChangeEndsSourcesButNotSoundsAtAPoint) {
     EXPECT_TRUE(audio().isPlaying(tone));
 }
 
+TEST_P(SoundSourceTest, CopiesThatStartTogetherAreNoLouderThanOne) {
+    source.playOneShot(tone, 0.6f);
+    audio().advance();
+    for (int copy = 0; copy < 4; ++copy) audio().playAtPoint(tone, {}, 0.6f);
+    EXPECT_FLOAT_EQ(audio().volumeOf(tone, 1), 1);
+    for (int tick = 0; tick < 6; ++tick) audio().advance();
+    audio().playAtPoint(tone, {});
+    EXPECT_FLOAT_EQ(audio().volumeOf(tone, 1), 2);
+}
+
+TEST_P(SoundSourceTest, ASoundWithARangeIsHeardOnlyNearAListener) {
+    source.clip = tone;
+    source.range = 30;
+    source.play();
+    EXPECT_EQ(audio().volumeOf(tone, 1), 0);
+    Object& ear = objects.create("Ear").add<SoundListener>().object();
+    for (const auto [x, volume] : {std::array{0.0f, 1.0f}, {15, 0.5f}, {-31, 0}}) {
+        ear.setX(x);
+        EXPECT_FLOAT_EQ(audio().volumeOf(tone, 1), volume) << x;
+    }
+}
+
 }  // namespace
 }  // namespace engine
