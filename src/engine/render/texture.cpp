@@ -44,6 +44,14 @@ Image readSize(const std::string& path) {
     return file ? image : Image{};
 }
 
+/// Shares the image's pixels.
+Surface surfaceOver(const Image& image) {
+    void* pixels = const_cast<uint8_t*>(image.pixels.data());
+    return {SDL_CreateRGBSurfaceWithFormatFrom(pixels, image.width, image.height, 32,
+                                               image.width * 4, SDL_PIXELFORMAT_RGBA32),
+            SDL_FreeSurface};
+}
+
 void multiplyByAlpha(std::vector<uint8_t>& pixels) {
     for (size_t i = 0; i < pixels.size(); i += 4) {
         const unsigned alpha = pixels[i + 3];
@@ -75,12 +83,12 @@ Image Texture::pixels() const {
 
     const Surface stored(IMG_Load(file_.c_str()), SDL_FreeSurface);
     if (!stored) throw FatalError(file_ + ": " + IMG_GetError());
-    const Surface rgba(SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_RGBA32, 0),
-                       SDL_FreeSurface);
-    if (!rgba) throw FatalError(file_ + ": " + SDL_GetError());
 
-    const auto* bytes = static_cast<const uint8_t*>(rgba->pixels);
-    Image image{rgba->w, rgba->h, {bytes, bytes + ptrdiff_t(rgba->pitch) * rgba->h}};
+    Image image{stored->w, stored->h, std::vector<uint8_t>(size_t(stored->w) * stored->h * 4)};
+    SDL_SetSurfaceBlendMode(stored.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(stored.get(), nullptr, surfaceOver(image).get(), nullptr) != 0) {
+        throw FatalError(file_ + ": " + SDL_GetError());
+    }
     multiplyByAlpha(image.pixels);
     return image;
 }
@@ -101,11 +109,7 @@ void read(const Node& node, TexturePtr& texture) {
 }
 
 void savePng(const Image& image, const std::string& file) {
-    void* pixels = const_cast<uint8_t*>(image.pixels.data());
-    const Surface surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels, image.width, image.height, 32, image.width * 4,
-                                           SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
+    const Surface surface = surfaceOver(image);
     if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
         throw FatalError("Cannot write " + file + ": " + IMG_GetError());
     }

@@ -1,6 +1,7 @@
 #include "engine/runtime/engine.h"
 
 #include "engine/audio/audio.h"
+#include "engine/base/heap.h"
 #include "engine/content/scenes.h"
 #include "engine/gui/gui.h"
 #include "engine/input/input.h"
@@ -90,6 +91,7 @@ void Engine::changeScene() {
     // Only now, so that what both scenes use is not loaded again.
     graphics().dropUnused();
     audio().dropUnused();
+    trimHeap();
     sceneIsFresh_ = true;
 }
 

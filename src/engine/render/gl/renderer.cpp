@@ -1,9 +1,6 @@
 #include "engine/render/renderer.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
+#include "engine/base/heap.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/canvas_pass.h"
 #include "engine/render/gl/smoothing.h"
@@ -31,17 +28,6 @@ gl::Smoothing::Method methodFor(Antialias antialias) {
     return antialias == Antialias::Auto && gl::isSoftwareRenderer() ? EdgeFilter : Multisample;
 }
 
-/// A software renderer takes and frees megabytes in every picture. Left to its own guesses, glibc
-/// hands those back to the system each time, yet keeps the far larger blocks of a scene that is
-/// gone.
-void tuneHeap() {
-#ifdef __GLIBC__
-    mallopt(M_TRIM_THRESHOLD, 16'000'000);
-    mallopt(M_MMAP_THRESHOLD, 1'000'000);
-    mallopt(M_ARENA_MAX, 1);
-#endif
-}
-
 }  // namespace
 
 struct Renderer::Passes {
@@ -66,7 +52,7 @@ RenderStats Renderer::Passes::drawWorld(const View& view) {
 
 Renderer::Renderer(const RenderOptions& options) : passes_(std::make_unique<Passes>()) {
     passes_->antialias = options.antialias;
-    if (gl::isSoftwareRenderer()) tuneHeap();
+    if (gl::isSoftwareRenderer()) tuneHeapForSoftwareRenderer();
 }
 
 Renderer::~Renderer() = default;

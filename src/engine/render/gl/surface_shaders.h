@@ -3,8 +3,9 @@
 #include <string_view>
 
 // The shaders of every surface in the world. All that can be is worked out for each vertex, and the
-// rest is switched by #define (see kFeatureNames in surfaces.cpp), because a
-// software renderer pays for every instruction at every pixel.
+// rest is switched by #define (see kFeatureNames in surfaces.cpp), because a software renderer pays
+// for every instruction at every pixel. Each combination in use takes a megabyte of its memory, so
+// what concerns only vertices is switched by uniforms.
 //
 // Light is summed in linear terms and then put through the display's curve. That curve is a power,
 // so the result can simply multiply colours and textures as they are stored.
@@ -22,10 +23,12 @@ uniform vec3 eye, toSun, sunLight, fillLight, skyLight, groundLight, emission;
 uniform vec4 tint, uvTransform, lampPlaces[4], lampLights[4];
 uniform vec2 fogLine;
 uniform float shadowTexel;
-uniform bool doubleSided, seeThrough, inSky;
+uniform bool lit, doubleSided, seeThrough, inSky;
 
-out vec4 inSun;
-out vec3 inShade, shadowPoint;
+// With multisampling, a sliver's colours would otherwise be read far outside it, and sparkle.
+centroid out vec4 inSun;
+centroid out vec3 inShade;
+out vec3 shadowPoint;
 out vec2 texturePoint;
 out vec4 reflection;
 out float fogDepth;
@@ -55,7 +58,6 @@ void main() {
     vec4 base = color * tint;
     if (!seeThrough) base.a = 1.0;
 
-#ifdef LIT
     mat3 axes = mat3(model);
     vec3 squaredScale = vec3(dot(axes[0], axes[0]), dot(axes[1], axes[1]), dot(axes[2], axes[2]));
     vec3 facing = normalize(axes * (normal / squaredScale));
@@ -70,13 +72,10 @@ void main() {
     vec3 ambient = mix(groundLight, skyLight, facing.y * 0.5 + 0.5) + skyLight * rim +
                    fillLight * max(-facing.z, 0.0) + lampLight(point, facing);
     vec3 sunlit = ambient + sunLight * max(dot(facing, toSun), 0.0);
-    inSun = vec4(base.rgb * toDisplay(sunlit) + emission, base.a);
+    inSun = vec4(base.rgb * (lit ? toDisplay(sunlit) : vec3(1.0)) + emission, base.a);
     inShade = base.rgb * toDisplay(ambient) + emission;
     shadowPoint = (toShadow * vec4(point + facing * shadowTexel, 1.0)).xyz * 0.5 + 0.5;
     reflection = vec4(reflect(sight, facing), grazing);
-#else
-    inSun = vec4(base.rgb + emission, base.a);
-#endif
 }
 )";
 
@@ -87,8 +86,9 @@ uniform vec3 toSun, fogColor, glint, mirroredSky, mirroredHorizon, mirroredGroun
 uniform float shine, metal, shadowStep;
 uniform float hiding;  // 0 for light that is added to what lies behind, otherwise 1
 
-in vec4 inSun;
-in vec3 inShade, shadowPoint;
+centroid in vec4 inSun;
+centroid in vec3 inShade;
+in vec3 shadowPoint;
 in vec2 texturePoint;
 in vec4 reflection;
 in float fogDepth;

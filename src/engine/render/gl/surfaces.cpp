@@ -11,18 +11,15 @@ namespace {
 
 constexpr int kShadowUnit = 1;
 constexpr float kLeastShine = 0.2f;  // less would not be seen, and is drawn as matte
-constexpr std::array kFeatureNames{"TEXTURED", "LIT", "SHINY", "SHADOWED", "CUTOUT", "DITHERED"};
+constexpr std::array kFeatureNames{"TEXTURED", "SHINY", "SHADOWED", "CUTOUT", "DITHERED"};
 
 /// One bit for each of kFeatureNames.
 unsigned featuresOf(const Batch& batch, bool asSky) {
     const Material& material = *batch.material;
     const std::array<bool, kFeatureNames.size()> wanted{
         material.texture != nullptr,
-        !material.unlit,
-        !material.unlit && (material.shine >= kLeastShine || material.metal > 0),
-        batch.shadowed,
-        material.blend == Blend::Cutout,
-        asSky && !material.texture};
+        !material.unlit && (material.shine >= kLeastShine || material.metal > 0), batch.shadowed,
+        material.blend == Blend::Cutout, asSky && !material.texture};
     unsigned features = 0;
     for (size_t i = 0; i < wanted.size(); ++i) features |= unsigned(wanted[i]) << i;
     return features;
@@ -107,6 +104,7 @@ void Surfaces::prepare(const Batch& batch, bool asSky) {
     program.set("uvTransform", Vec4(material.tiling, glm::fract(material.textureOffset)));
     program.set("shine", material.shine);
     program.set("metal", material.metal);
+    program.set("lit", int(!material.unlit));
     program.set("doubleSided", int(material.doubleSided));
     program.set("seeThrough", int(material.seeThrough()));
     program.set("inSky", int(asSky));
