@@ -54,6 +54,11 @@ TEST_F(Feel, LeavesAKickerWithoutTumbling) {
     EXPECT_GT(position().x, 1310);
 }
 
+TEST_F(Feel, BrakingInTheAirDoesNotThrowTheRiderOverTheBars) {
+    startAt(1200);
+    play("ride to 1266\nhold brake\nwait 4\nexpect crashed 0");
+}
+
 TEST_F(Feel, LeaningBackLiftsTheFrontWheelAndLeaningForwardDoesNotTipItOver) {
     startAt(0);
     play("hold throttle back\nwait 0.8");
