@@ -45,7 +45,7 @@ def save_point():
     tick = tube([(-0.3, 0, 0.05), (-0.08, 0, -0.2), (0.35, 0, 0.25)], 0.08, WHITE, "glow", 4)
     board = box((4.7, 0.08, 0.7), GREEN, bevel=0.02) + join(
         tick.move(x=x) for x in (-1.9, 1.9)) + lettering(
-            "CHECKPOINT", 0.46, WHITE, "glow", font=FONT).move(y=-0.05)
+            "HALF WAY", 0.5, WHITE, "glow", font=FONT).move(y=-0.05)
     line = box((0.3, 4, 0.04), GREEN, "glow").move(z=0.01)
     return (pole.move(x=2.35).mirrored("x") + board.move(z=3.7)).turn(z=-90) + line
 

@@ -9,14 +9,13 @@ namespace {
 using namespace game;
 
 constexpr int kLastLevel = 13;
-constexpr int kFirstToAskForSkill = 4;
+/// The bike itself sets off what stops it here, so no lucky start gets it through.
+constexpr std::array kLevelsThatNeedTheBrake{2, 6, 8, 9, 10, 11, 12, 13};
 constexpr std::array kLevelsWithAFlip{3, 9, 11, 13};
 
 class Campaign : public GameTest, public testing::WithParamInterface<int> {
 protected:
-    void SetUp() override {
-        play("load LEVEL" + std::to_string(GetParam()) + "\n tap Skip\n wait 0.5");
-    }
+    void open() { play("load LEVEL" + std::to_string(GetParam()) + "\n tap Skip\n wait 0.5"); }
 
     /// A crash must bring the fail overlay, which stops the game.
     bool endsInACrash(float seconds) {
@@ -31,26 +30,30 @@ protected:
 };
 
 TEST_P(Campaign, TheTestRiderBeatsTheTargetTime) {
+    open();
     play("ride");
     EXPECT_EQ(sceneName(), GetParam() == kLastLevel ? "Gamewin" : "NewLevelComplete");
     EXPECT_GE(LeveltargetState::secondsRidden(), 20);
+    EXPECT_LE(LeveltargetState::secondsRidden(), 60);
     EXPECT_LT(LeveltargetState::secondsRidden(), LeveltargetState::Timetoassign);
     if (std::ranges::count(kLevelsWithAFlip, GetParam()) > 0) {
         EXPECT_GT(Motorcycle_Controller::score, 0);
     }
 }
 
-TEST_P(Campaign, TheThrottleAloneFinishesOnlyTheFirstLevels) {
+TEST_P(Campaign, TheThrottleAloneFinishesTheFirstLevelAndFailsEight) {
+    open();
     play("hold throttle");
     if (!endsInACrash(70)) {
         EXPECT_GT(named<RigidBody>("body").velocity().y, -5) << "it falls for ever";
     }
-    if (GetParam() == 1 || GetParam() >= kFirstToAskForSkill) {
+    if (GetParam() == 1 || std::ranges::count(kLevelsThatNeedTheBrake, GetParam()) > 0) {
         EXPECT_EQ(FinishblastState::isfinished, GetParam() == 1);
     }
 }
 
 TEST_P(Campaign, RollingBackFromTheStartEndsInACrashOrAStop) {
+    open();
     const float start = named("body").position().x;
     for (const char* part : {"body", "front wheel", "rear wheel"}) {
         named<RigidBody>(part).setVelocity({-15, 0, 0});
@@ -61,6 +64,20 @@ TEST_P(Campaign, RollingBackFromTheStartEndsInACrashOrAStop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Campaign, testing::Range(1, kLastLevel + 1),
+                         testing::PrintToStringParamName());
+
+/// The levels in which something moves all the time, whatever the bike does.
+class Clockwork : public Campaign {};
+
+TEST_P(Clockwork, CanBePassedWheneverThePlayerArrives) {
+    for (const char* delay : {"1.3", "2.9", "4.6"}) {
+        SCOPED_TRACE(delay);
+        open();
+        play(std::string("wait ") + delay + "\n ride");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, Clockwork, testing::Values(4, 5, 7, 9, 10, 13),
                          testing::PrintToStringParamName());
 
 }  // namespace
