@@ -89,7 +89,8 @@ std::shared_ptr<TriangleTree> ShapeMaker::treeOf(const std::shared_ptr<Mesh>& me
 
     auto tree = std::make_shared<TriangleTree>();
     tree->mesh = mesh;
-    for (const auto& [indices, material] : mesh->submeshes) {
+    for (const auto& submesh : mesh->submeshes) {
+        const auto& indices = submesh.indices;
         const auto corner = [&](size_t i) { return toBullet(mesh->positions[indices[i]]); };
         for (size_t i = 0; i + 2 < indices.size(); i += 3) {
             tree->triangles.addTriangle(corner(i), corner(i + 1), corner(i + 2));
