@@ -1,7 +1,6 @@
 #include "drive/ride_hints.h"
 
 #include <filesystem>
-#include <ranges>
 
 #include "engine/base/text.h"
 
@@ -49,9 +48,9 @@ void RideHints::describe(Schema& schema) {
 }
 
 RideHints findRideHints(const std::vector<std::string>& assetFolders, const std::string& scene) {
-    for (const std::string& folder : assetFolders | std::views::reverse) {
-        const char* rides = &folder == &assetFolders.front() ? "/../tests/rides/" : "/../rides/";
-        const std::string file = folder + rides + lowerCase(scene) + ".yaml";
+    for (size_t i = assetFolders.size(); i-- > 0;) {
+        const char* rides = i == 0 ? "/../tests/rides/" : "/../rides/";
+        const std::string file = assetFolders[i] + rides + lowerCase(scene) + ".yaml";
         if (std::filesystem::exists(file)) return readAs<RideHints>(readYamlFile(file));
     }
     return {};
