@@ -88,21 +88,6 @@ void Mesh::shrink() {
     for (Submesh& part : submeshes) part.indices.shrink_to_fit();
 }
 
-void Mesh::computeNormals() {
-    normals.assign(positions.size(), Vec3());
-    for (const Submesh& part : submeshes) {
-        for (size_t i = 0; i + 2 < part.indices.size(); i += 3) {
-            const uint32_t* corners = &part.indices[i];
-            const Vec3& first = positions[corners[0]];
-            const Vec3 area =
-                glm::cross(positions[corners[1]] - first, positions[corners[2]] - first);
-            for (int corner = 0; corner < 3; ++corner) normals[corners[corner]] += area;
-        }
-    }
-    for (Vec3& normal : normals) normal = unitOrUp(normal);
-    markChanged();
-}
-
 Bounds transformBounds(const Mat4& matrix, const Bounds& bounds) {
     const Vec3 center = transformPoint(matrix, bounds.center());
     const Vec3 half = bounds.size() * 0.5f;

@@ -52,8 +52,6 @@ public:
     void clear();
     /// Frees the memory that was kept for more.
     void shrink();
-    /// Sets each normal to the mean of the triangles that share the vertex.
-    void computeNormals();
 
     GpuSlot gpu;
 

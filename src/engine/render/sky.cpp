@@ -58,10 +58,6 @@ void Sky::describe(Schema& schema) {
     schema.field("fog", fog);
 }
 
-SkyPtr loadSky(std::string_view name) {
-    return graphics().skies.find(name);
-}
-
 void read(const Node& node, SkyPtr& sky) {
     sky = graphics().skies.resolve(node);
 }

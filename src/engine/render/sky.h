@@ -58,9 +58,7 @@ struct Sky {
 
 using SkyPtr = std::shared_ptr<Sky>;
 
-/// The sky of that name in assets/skies/*.yaml, or null.
-SkyPtr loadSky(std::string_view name);
-/// A name in the library, or a map of fields that may start from `base: NAME`.
+/// A name in assets/skies/*.yaml, or a map of fields that may start from `base: NAME`.
 void read(const Node& node, SkyPtr& sky);
 
 }  // namespace engine

@@ -24,13 +24,14 @@ TEST_F(Resources, ModelsAreMirroredIntoGameSpaceWithTheirFrontsOutward) {
 
     const MeshPtr wheel = loadMesh("bike/bike#front wheel");
     EXPECT_TRUE(isNear(wheel->bounds().center(), {}, 0.05f));
-    Mesh byWinding = *wheel;
-    byWinding.computeNormals();
+    const std::vector<uint32_t>& indices = wheel->submeshes.at(0).indices;
+    const auto corner = [&](size_t i) { return wheel->positions[indices[i]]; };
     float agreement = 0;
-    for (size_t i = 0; i < wheel->normals.size(); ++i) {
-        agreement += glm::dot(wheel->normals[i], byWinding.normals[i]);
+    for (size_t i = 0; i < indices.size(); i += 3) {
+        const Vec3 front = glm::cross(corner(i + 1) - corner(i), corner(i + 2) - corner(i));
+        agreement += glm::dot(front, wheel->normals[indices[i]]) > 0 ? 3 : 0;
     }
-    EXPECT_GT(agreement / float(wheel->normals.size()), 0.8f);
+    EXPECT_GT(agreement / float(indices.size()), 0.9f);
     EXPECT_EQ(loadMesh("bike/bike#sidecar"), nullptr);
 }
 
@@ -83,7 +84,8 @@ TEST_F(Resources, EveryShippedModelAndSkyLoads) {
         }
     }
     for (const std::string& path : assets_.list("skies")) {
-        for (const Node& sky : assets_.data("skies", path)->asMap()) EXPECT_TRUE(loadSky(sky.key));
+        for (const Node& sky : assets_.data("skies", path)->asMap())
+            EXPECT_TRUE(graphics_.skies.find(sky.key));
     }
 }
 

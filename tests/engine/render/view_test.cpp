@@ -1,5 +1,6 @@
 #include "engine/render/batches.h"
 #include "engine/render/render_fixture.h"
+#include "engine/render/shadow_casters.h"
 #include "engine/render/still_chunks.h"
 
 namespace engine {
@@ -40,6 +41,20 @@ TEST_F(Viewing, EqualThingsShareOneBatchAndTheUnseenAreLeftOut) {
     const ViewBatches batches = batchForView(collect(), camera_.view(), nullptr);
     ASSERT_EQ(batches.coarse.size(), 1);
     EXPECT_EQ(batches.coarse[0].matrices.size(), 2);
+}
+
+TEST_F(Viewing, ShadowsComeFromFacesTurnedFromTheSunThatMarkTheMap) {
+    // The sun shines along +z on a map of 8 by 8 texels, each a quarter of a metre wide.
+    MeshRenderer& square = addSquare({}, 0.5f, std::make_shared<Material>());
+    const auto triangles = [&] { return ShadowCasters().sift(collect(), Mat4(1), 8).size() / 3; };
+    EXPECT_EQ(triangles(), 0);
+    square.object().setLocalScale({0.5f, 0.5f, -0.5f});  // mirrored, it turns its back
+    EXPECT_EQ(triangles(), 2);
+    square.object().setLocalScale(Vec3(0.5f));
+    square.material().doubleSided = true;
+    EXPECT_EQ(triangles(), 2);
+    square.object().setLocalScale(Vec3(0.1f));  // between the middles of texels
+    EXPECT_EQ(triangles(), 0);
 }
 
 TEST_F(Viewing, StillChunkFollowsItsMembersAndIsNotRebuiltOtherwise) {

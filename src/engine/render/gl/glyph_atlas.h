@@ -16,6 +16,8 @@ public:
         int size;
         float spread;
 
+        // NOLINTNEXTLINE(modernize-use-nullptr): it misreads the comparison that the compiler
+        // writes
         auto operator<=>(const Key&) const = default;
     };
     /// Includes a clear rim, so that filtering never reaches a neighbour.

@@ -34,11 +34,16 @@ void fill(GLenum target, const std::vector<T>& values, GLenum usage) {
     glBufferData(target, GLsizeiptr(values.size() * sizeof(T)), values.data(), usage);
 }
 
+/// OpenGL takes a place in a buffer, in bytes, as a pointer.
+inline const void* bufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
 /// Feeds a vertex attribute from the bound array buffer. Whole numbers arrive as fractions.
 inline void setAttribute(GLuint index, GLint count, GLenum type, size_t stride, size_t offset) {
     glEnableVertexAttribArray(index);
     glVertexAttribPointer(index, count, type, type != GL_FLOAT, GLsizei(stride),
-                          reinterpret_cast<const void*>(offset));
+                          bufferOffset(offset));
 }
 
 }  // namespace engine::gl

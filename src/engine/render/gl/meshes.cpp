@@ -88,7 +88,7 @@ void BatchDrawer::draw(const Batch& batch) {
     const auto count = GLsizei(batch.mesh->submeshes[batch.submesh].indices.size());
     const auto copies = GLsizei(batch.matrices.size());
     glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(copy.offsets[batch.submesh]), copies);
+                            bufferOffset(copy.offsets[batch.submesh]), copies);
     stats.triangles += count / 3 * copies;
     ++stats.drawCalls;
 

@@ -42,8 +42,8 @@ Vec3 rgb(const Color& color) {
 Surfaces::Variant::Variant(std::string_view defines)
     : program(kSurfaceVertexShader, kSurfaceFragmentShader, defines) {}
 
-void Surfaces::begin(Lighting lighting) {
-    lighting_ = std::move(lighting);
+void Surfaces::begin(const Lighting& lighting) {
+    lighting_ = lighting;
     for (auto& [features, variant] : variants_) variant.knowsLighting = false;
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, lighting_.shadows ? lighting_.shadows->texture() : 0);

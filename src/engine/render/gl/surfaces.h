@@ -21,7 +21,7 @@ struct Lighting {
 class Surfaces {
 public:
     /// Starts a picture.
-    void begin(Lighting lighting);
+    void begin(const Lighting& lighting);
     /// `asSky` puts it infinitely far away.
     void prepare(const Batch& batch, bool asSky);
     /// True once for each way of drawing that a driver compiles code for.

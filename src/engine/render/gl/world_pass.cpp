@@ -66,7 +66,7 @@ RenderStats WorldPass::draw(const View& view, GLuint framebuffer, glm::ivec2 siz
 
     Lighting lighting{view, sky.get(), hasShadows ? &shadows_ : nullptr};
     addNearestLamps(lighting);
-    surfaces_.begin(std::move(lighting));
+    surfaces_.begin(lighting);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
     warmUp(items, hasShadows);
