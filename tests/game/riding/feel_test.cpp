@@ -55,8 +55,7 @@ TEST_F(Feel, LeavesAKickerWithoutTumbling) {
 }
 
 TEST_F(Feel, BrakingInTheAirDoesNotThrowTheRiderOverTheBars) {
-    startAt(1200);
-    play("ride to 1266\nhold brake\nwait 4\nexpect crashed 0");
+    play("load LEVEL1\nride to 296\nhold brake\nwait 4\nexpect crashed 0");
 }
 
 TEST_F(Feel, LeaningBackLiftsTheFrontWheelAndLeaningForwardDoesNotTipItOver) {
