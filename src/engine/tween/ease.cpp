@@ -107,10 +107,6 @@ float eased(Ease ease, float progress) {
     return kEases.at(size_t(ease)).curve(progress);
 }
 
-Ease easeNamed(std::string_view name) {
-    return findEase(name).value_or(kDefaultEase);
-}
-
 void read(const Node& node, Ease& ease) {
     std::optional<Ease> found = findEase(node.asText());
     const auto number = parseInt(node.text);

@@ -29,9 +29,7 @@ inline constexpr Ease kDefaultEase = Ease::easeOutExpo;
 /// The share of the way covered at a share of the time: exactly 0 at 0 and exactly 1 at 1.
 float eased(Ease ease, float progress);
 
-/// Case does not matter. A name that is no ease gives the default.
-Ease easeNamed(std::string_view name);
-/// By name or by number.
+/// By name, in either case, or by number.
 void read(const Node& node, Ease& ease);
 
 }  // namespace engine

@@ -13,6 +13,7 @@ namespace engine {
 enum class Step { Physics, Frame, LateFrame, Interface };
 inline constexpr size_t kStepCount = 4;
 
+// clang-format off
 /// What the world must know of a component class.
 struct ComponentType {
     const std::type_info& info;
@@ -23,7 +24,6 @@ struct ComponentType {
     template <class T>
     static const ComponentType& of() {
         using Inherited = void (Component::*)();
-        // clang-format off
         static constexpr ComponentType type{
             typeid(T),
             []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
@@ -31,11 +31,10 @@ struct ComponentType {
              !requires { { &T::onFrame } -> std::same_as<Inherited>; },
              !requires { { &T::onLateFrame } -> std::same_as<Inherited>; },
              !requires { { &T::onInterface } -> std::same_as<Inherited>; }}};
+        return type;
+    }
+};
 // clang-format on
-return type;
-}
-}
-;
 
 bool registerComponentType(std::string_view name, const ComponentType& type);
 /// Null for an unknown name.

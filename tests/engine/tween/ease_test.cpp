@@ -33,7 +33,6 @@ TEST(Ease, KnownValues) {
         EXPECT_NEAR(eased(authored(ease), progress), value, 1e-3) << ease;
     }
     EXPECT_THROW(authored("34"), FatalError);
-    EXPECT_EQ(easeNamed("wobbly"), Ease::easeOutExpo);
 }
 
 TEST(Ease, NoCurveJumps) {
