@@ -95,7 +95,8 @@ void BodyState::accelerate(float seconds) {
     body.applyTorqueImpulse(toBullet(force_.angular * seconds));
 
     if (const float rate = body.getAngularVelocity().length(); rate > 0) {
-        const float slowed = rate / (1 + owner.angularDrag * seconds) - owner.spinFriction * seconds;
+        const float slowed =
+            rate / (1 + owner.angularDrag * seconds) - owner.spinFriction * seconds;
         const float allowed = std::clamp(slowed, 0.0f, owner.maxAngularVelocity);
         body.setAngularVelocity(body.getAngularVelocity() * (allowed / rate));
     }
