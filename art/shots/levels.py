@@ -3,13 +3,11 @@
 LEVELS="2 7" art/make shots/levels remakes only those.
 """
 import os
-import subprocess
-import tempfile
-from pathlib import Path
 
 from PIL import Image
 
-ROOT = Path(__file__).resolve().parents[2]
+from kit.driver import ROOT, photograph_bike
+
 SIZE = (384, 216)
 
 # level: (the x that the bike has reached, the eye, the point looked at, field of view).
@@ -31,18 +29,9 @@ VIEWS = {
 }
 
 
-def drive(*lines):
-    command = [ROOT / "build/vantorel-drive", "--size", "1536x864"]
-    return subprocess.check_output(command, cwd=ROOT, text=True, input="\n".join(lines))
-
-
-def photograph(level, x, eye, target, field_of_view):
+def photograph(level, x, *view):
     ride = (f"load LEVEL{level}", f"ride to {x}")
-    bike = [float(word) for word in drive(*ride, "print pos body").split()]
-    view = " ".join(str(a + b) for point in (eye, target) for a, b in zip(bike, point))
-    with tempfile.NamedTemporaryFile(suffix=".png") as shot:
-        drive(*ride, f"shot {shot.name} bare from {view} {field_of_view}")
-        thumbnail = Image.open(shot.name).convert("RGB").resize(SIZE, Image.LANCZOS)
+    thumbnail = photograph_bike(ride, view, "--size", "1536x864").resize(SIZE, Image.LANCZOS)
     thumbnail.save(ROOT / f"assets/textures/levels/level{level}.jpg", quality=90, subsampling=0)
 
 

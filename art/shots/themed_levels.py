@@ -3,13 +3,11 @@
 LEVELS="1_2 3_5" art/make shots/themed_levels remakes only those.
 """
 import os
-import subprocess
-import tempfile
-from pathlib import Path
 
 from PIL import Image
 
-ROOT = Path(__file__).resolve().parents[2]
+from kit.driver import ROOT, photograph_bike
+
 SIZE = (420, 264)
 
 # The eye and the point looked at, both counted from the bike, and the field of view.
@@ -27,12 +25,6 @@ VIEWS = {
 }
 
 
-def drive(lines):
-    command = [ROOT / "build/vantorel-drive", "--game", "themed", "--size", "1260x792"]
-    return subprocess.run(command, cwd=ROOT, text=True, input="\n".join(lines),
-                          stdout=subprocess.PIPE, check=True).stdout
-
-
 def choose(showroom, item):
     return [f"load {showroom}", *["tap NEXT_ITEM", "wait 1.6"] * item, "tap SELECT"]
 
@@ -43,12 +35,8 @@ def photograph(name, x, view):
             *choose("BikeSelection", (level - 1 + 2 * (world - 1)) % 6),
             *choose("CharacterSelection", (level - 1 + 3 * (world - 1)) % 6),
             f"load Theme{world}_Level{level}", f"ride to {x}"]
-    bike = [float(word) for word in drive([*ride, "print pos body"]).split()]
-    eye, target, field_of_view = view
-    points = " ".join(str(a + b) for point in (eye, target) for a, b in zip(bike, point))
-    with tempfile.NamedTemporaryFile(suffix=".png") as shot:
-        drive([*ride, f"shot {shot.name} bare from {points} {field_of_view}"])
-        card = Image.open(shot.name).convert("RGB").resize(SIZE, Image.LANCZOS)
+    picture = photograph_bike(ride, view, "--game", "themed", "--size", "1260x792")
+    card = picture.resize(SIZE, Image.LANCZOS)
     card.save(ROOT / f"assets/textures/themed/levels/{name}.jpg", quality=86)
 
 

@@ -1,9 +1,11 @@
 """A photograph of each theme with a few of the editor's pieces. Needs build/vantorel-drive."""
-import subprocess
 import tempfile
 from pathlib import Path
 
-ROOT = Path(__file__).resolve().parents[2]
+from PIL import Image
+
+from kit.driver import ROOT, screenshot
+
 SCENE = """scene: {theme}
 objects:
   - {{include: themes/{theme}, with: {{floor: -7}}}}
@@ -20,8 +22,6 @@ with tempfile.TemporaryDirectory() as folder:
     scenes.mkdir(parents=True)
     for theme in ("night", "fantasy", "ice", "desert", "skyscrapers"):
         (scenes / f"{theme}.yaml").write_text(SCENE.format(theme=theme))
-        script = f"load {theme}\nwait 1\nshot {folder}/shot.png bare from -3 3 -11 16 2.5 8 48\n"
-        subprocess.run([ROOT / "build/vantorel-drive", "--assets", folder], input=script, text=True,
-                       cwd=ROOT, check=True)
-        subprocess.run(["convert", f"{folder}/shot.png", "-resize", "30%", "-quality", "88",
-                        target / f"{theme}.jpg"], check=True)
+        picture = screenshot([f"load {theme}", "wait 1"], "--assets", folder,
+                             how="bare from -3 3 -11 16 2.5 8 48")
+        picture.resize((384, 216), Image.LANCZOS).save(target / f"{theme}.jpg", quality=88)
