@@ -1,13 +1,40 @@
 #include "engine/audio/speaker.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/base/log.h"
 
 namespace engine {
+namespace {
+
+/// Discards standard error while it lives. Finding no device, the system's sound library prints a
+/// dozen lines that would bury our one.
+class Hush {
+public:
+    Hush() {
+        const int nowhere = ::open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~Hush() {
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+
+private:
+    int saved_ = dup(STDERR_FILENO);
+};
+
+}  // namespace
 
 std::unique_ptr<Speaker> Speaker::open() {
-    std::unique_ptr<Speaker> speaker(new Speaker);
+    std::unique_ptr<Speaker> speaker;
+    {
+        const Hush hush;
+        speaker.reset(new Speaker);
+    }
     if (speaker->device_ != 0) return speaker;
     logWarning("There is no sound device, so the game plays without sound ({}).", SDL_GetError());
     return nullptr;
