@@ -16,8 +16,7 @@ public:
         int size;
         float spread;
 
-        // NOLINTNEXTLINE(modernize-use-nullptr): it misreads the comparison that the compiler
-        // writes
+        // NOLINTNEXTLINE(modernize-use-nullptr): it misreads the generated comparison
         auto operator<=>(const Key&) const = default;
     };
     /// Includes a clear rim, so that filtering never reaches a neighbour.
