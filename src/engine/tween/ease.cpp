@@ -55,9 +55,11 @@ float elastic(float t) {
 float slowElasticOut(float t) {
     return swingOut(t, 1.3f);
 }
-/// Rises with a few quickening wobbles.
+/// The usual curve of this name, which has no ease in to be made from: it overshoots by 8 % near
+/// 0.6 and settles with a small wobble.
 float spring(float t) {
-    return 1 - std::pow(1 - t, 2.5f) * std::cos(t * t * 4.5f * kPi);
+    const float wobble = std::sin(t * kPi * (0.2f + 2.5f * t * t * t)) * std::pow(1 - t, 2.2f);
+    return (wobble + t) * (1 + 1.2f * (1 - t));
 }
 
 template <Curve kIn>

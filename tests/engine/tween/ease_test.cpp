@@ -23,6 +23,8 @@ TEST(Ease, KnownValues) {
         {"easeOutCubic", 0.5f, 0.875f},
         {"16", 0.5f, 0.96875f},
         {"21", 0.3f, 0.3f},
+        {"spring", 0.5f, 1.051f},
+        {"spring", 0.9f, 1.0042f},
         {"easeOutBounce", 0.5f, 0.7656f},
         {"easeInOutBack", 0.25f, -0.0997f},
         {"easeOutElastic", 0.1f, 1.25f},
