@@ -12,7 +12,9 @@
 namespace game {
 namespace {
 
-constexpr float kSuccessInView = 0.2f;  // the success panel's height from which it hides the lines
+// The success panel waits below the screen at this height. The lines go as soon as it sets off;
+// kept until it is well in view, they would flash up between the publish and its news.
+constexpr float kSuccessParked = -0.5f;
 
 bool isTestRide() {
     return !inUserLevel();
@@ -70,7 +72,7 @@ void NewLvlCompleteUsercreating::slideIn() {
 }
 
 void NewLvlCompleteUsercreating::onInterface() {
-    if (!publishit && publishpopup->position().y < kSuccessInView) BoxResultScreen::onInterface();
+    if (!publishit && publishpopup->position().y <= kSuccessParked) BoxResultScreen::onInterface();
 }
 
 void NewLvlCompleteUsercreating::clickcontrol(const Vec2& point) {

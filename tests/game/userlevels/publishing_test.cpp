@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/content/scenes.h"
+#include "engine/gui/gui.h"
 #include "engine/platform/store.h"
 #include "game/core/editor_state.h"
 #include "game/userlevels/level_parser.h"
@@ -14,6 +15,18 @@ using namespace game;
 using testing::HasSubstr;
 
 constexpr const char* kTakenCode = "314152";  // a starter level's
+
+/// Whether the interface draws a text that begins so; its letters come without blanks.
+bool drawsText(std::u32string_view start) {
+    for (const engine::Canvas::Item& item : engine::gui().paint().items()) {
+        const auto* text = std::get_if<engine::Canvas::Text>(&item.content);
+        if (!text) continue;
+        std::u32string letters;
+        for (const auto& letter : text->letters) letters += letter.code;
+        if (letters.starts_with(start)) return true;
+    }
+    return false;
+}
 
 class PublishingTest : public GameTest {
 protected:
@@ -57,6 +70,17 @@ TEST_F(PublishingTest, ATakenCodeIsGivenUpAndTheSavedCopyMoves) {
     EXPECT_EQ(device::creatorOf(code), "Ada");
     EXPECT_TRUE(device::isPublished(code));
     EXPECT_THAT(play("tap Sharea_lvl\nprint service"), HasSubstr("My Level code: " + code));
+}
+
+TEST_F(PublishingTest, TheScoreStaysAwayFromTheMomentOfThePublish) {
+    finishDraft("111111");
+    ASSERT_TRUE(drawsText(U"TotalScore"));
+    play("tap Fba_lvl");
+    for (int tick = 0; tick < 90; ++tick) {
+        driver().tick();
+        ASSERT_FALSE(drawsText(U"TotalScore")) << tick;
+    }
+    play("expect text lvlcode 111111");
 }
 
 TEST_F(PublishingTest, RefusedTermsBlockItUntilTheScreenReopens) {
