@@ -9,16 +9,20 @@ namespace {
 
 using Contacts = BikeTest;
 
-TEST_F(Contacts, ABoosterPushesForASecondAndNeverTheNextBike) {
+TEST_F(Contacts, ABoosterOrABlastPushesForASecondAndNeverTheNextBike) {
     startAt(1797);
     play("hold throttle\nwait 2");
     EXPECT_GT(speed(), 22);
 
-    startAt(1801);
-    play("wait 0.2");
-    ASSERT_TRUE(tireCamSwitch::boosterEnable);
-    startAt(0);
-    EXPECT_LT(speed(), 0.1f);
+    // Left within its second, the push must not carry over to the bike of the next ride.
+    for (const float station : {1801.0f, 1850.0f}) {  // a booster, a dynamite box
+        startAt(station);
+        ASSERT_TRUE(driver().waitUntil(
+            [] { return tireCamSwitch::boosterEnable || tireCamSwitch::bombblasted; }, 1));
+        startAt(0);
+        play("wait 0.2");
+        EXPECT_LT(speed(), 0.1f) << station;
+    }
 }
 
 TEST_F(Contacts, DynamiteWrecksTheBikeAndTheFailOverlayLeadsToANewRide) {
