@@ -31,6 +31,7 @@ wait 1.6
 tap NEXT_ITEM
 wait 1.6
 tap "BUY BOTTON"
+expect stored TotalCoins 2485000  # the menu filled the purse again
 tap SELECT
 tap HOME
 await Menu
