@@ -67,8 +67,22 @@ void declareOptions(CLI::App& app, Program program, Options& options) {
     }
 }
 
+/// Parses one option of the file on its own, so that a bad value is named with its file and line.
+void checkAlone(Program program, const std::string& argument, const Node& entry) {
+    Options ignored;
+    CLI::App app;
+    declareOptions(app, program, ignored);
+    try {
+        app.parse(std::vector{argument});
+    } catch (const CLI::Success&) {
+        throw;
+    } catch (const CLI::ParseError& error) {
+        entry.fail(error.what());
+    }
+}
+
 /// Takes the settings out of a file and returns the rest of it as arguments.
-std::vector<std::string> readConfig(const CLI::App& app, Options& options) {
+std::vector<std::string> readConfig(const CLI::App& app, Program program, Options& options) {
     std::vector<std::string> arguments;
     const Node config = engine::readYamlFile(app["--config"]->as<std::string>());
     for (const Node& entry : config.asMap()) {
@@ -76,6 +90,7 @@ std::vector<std::string> readConfig(const CLI::App& app, Options& options) {
             options.settings[entry.key] = entry.asText();
         } else if (app.get_option_no_throw("--" + entry.key)) {
             arguments.push_back("--" + entry.key + "=" + entry.asText());
+            checkAlone(program, arguments.back(), entry);
         } else {
             entry.fail("unknown option '" + entry.key + "'");
         }
@@ -98,7 +113,7 @@ std::optional<Options> parseOptions(Program program, int argc, const char* const
         app.parse(argc, argv);
         if (app.count("--config") > 0) {
             // Once more with the file's options in front, so that the command line wins.
-            std::vector<std::string> arguments = readConfig(app, options);
+            std::vector<std::string> arguments = readConfig(app, program, options);
             arguments.insert(arguments.end(), argv + 1, argv + argc);
             app.parse(std::vector(arguments.rbegin(), arguments.rend()));
         }

@@ -26,6 +26,8 @@ drive --config "$scratch/config.yaml" <<<'expect scene Startup'
 drive --config "$scratch/config.yaml" --game main <<<'expect scene Splash'
 echo 'colour: red' >>"$scratch/config.yaml"
 refused "config.yaml:4: unknown option 'colour'" drive --config "$scratch/config.yaml"
+printf 'game: main\nsize: 12\n' >"$scratch/bad_value.yaml"
+refused "bad_value.yaml:2: --size: expected WxH" drive --config "$scratch/bad_value.yaml"
 
 mkdir "$scratch/spoilt" && seq 1000 >"$scratch/spoilt/progress.db"
 drive --data-dir "$scratch/spoilt" <<<$'await Menu\nexpect visible Notice 1\nwait 10\nexpect exists Notice 0'
