@@ -1,7 +1,8 @@
 """The upgrade page and the coin store."""
 from kit import ui
 from kit.icons import icon
-from kit.picture import CYAN, GOLD, GREEN, INK, MIST, ORANGE, STEEL, WHITE, Picture, slanted
+from kit.picture import (CYAN, GOLD, GREEN, INK, MIST, ORANGE, STEEL, WHITE, Picture, slanted,
+                         text_width)
 from textures.liveries._catalogue import LIVERIES
 
 TABS = {"bikes": "bike", "helmets": "helmet", "jackets": "jacket", "pants": "trousers",
@@ -77,6 +78,18 @@ def offer(heading, symbol, coins):
     return art.centre(ui.button("Claimed", "tick", "dim", 244, 72), y=268)
 
 
+def free_coins_heading():
+    """Over the three offers, between two rules that fade outwards."""
+    words, size, spacing = "FREE COINS", 32, 5
+    width = 42 + text_width(words, size, spacing=spacing)  # the icon, a gap and the words
+    left, right = 480 - width / 2, 480 + width / 2
+    art = Picture(960, 44).centre(icon("gift", 30, GOLD), left + 15, 22)
+    art.text(words, left + 42, 22, size, GOLD, anchor="start", spacing=spacing)
+    art.rect(0, 21, left - 24, 2, art.gradient((GOLD, 0), GOLD, direction="right"))
+    fading = art.gradient(GOLD, (GOLD, 0), direction="right")
+    return art.rect(right + 24, 21, 936 - right, 2, fading)
+
+
 for name, symbol in TABS.items():
     ui.tab(name, symbol, False, 200, 64).save(f"menu/tab_{name}")
     ui.tab(name, symbol, True, 200, 64).save(f"menu/tab_{name}_chosen")
@@ -95,5 +108,5 @@ ui.stacked_button("Ride", "play", "orange", 190, 150).save("menu/ride")
 for name, parts in OFFERS.items():
     offer(*parts).save(f"menu/offer_{name}")
 ui.button("Claim", "gift", "orange", 244, 72).save("menu/claim")
-Picture(420, 44).text("FREE COINS", 210, 22, 36, spacing=6).save("menu/free_coins")
+free_coins_heading().save("menu/free_coins")
 ui.coin_plate(280, 64).save("menu/coin_plate")
