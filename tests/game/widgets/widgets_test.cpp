@@ -69,6 +69,28 @@ TEST_F(Widgets, ACarouselRestsOnWholePages) {
     }
 }
 
+TEST_F(Widgets, ACarouselFollowsFingersButNotTheKeysHeldAsTouches) {
+    play("load Carousels\n wait 0.5");
+    named("Column").setActive(false);
+    const auto& control = named<SwipeControlXY>("Row");
+    const auto swipe = [&](int finger) {
+        const float from = 800, to = from - control.pxDistBetweenValues.x;
+        input().post(FingerEvent{FingerEvent::Action::Down, {from, 360}, finger});
+        for (int step = 1; step <= 20; ++step) {
+            play("wait 0.1");
+            const float x = from + (to - from) * float(step) / 20;
+            input().post(FingerEvent{FingerEvent::Action::Move, {x, 360}, finger});
+        }
+        play("wait 0.5");
+        input().post(FingerEvent{FingerEvent::Action::Up, {to, 360}, finger});
+        play("wait 2");
+        return control.smoothValue.x;
+    };
+    EXPECT_NEAR(swipe(3), 1, 0.01);
+    // Held keys press as touches numbered from 100; the control keeps no place for them.
+    EXPECT_NEAR(swipe(120), 1, 0.01);
+}
+
 TEST_F(Widgets, AStripButtonTakesATapButNotADrag) {
     play("load Carousels\n wait 0.5");
     named("Row").setActive(false);  // of two controls, the later one decides what was a tap
