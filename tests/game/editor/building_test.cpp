@@ -22,6 +22,12 @@ TEST_F(EditorTest, AFormFilledInLeadsToALevelThatIsBuiltAndRidden) {
             tap createlvlbtn
             wait 1.5
             tap nobtn
+            tap backSelTheme
+            tap nobtn
+            wait 2
+            expect scene Menu
+            tap createlvlbtn
+            wait 1.5
             tap desertTheme
             tap 250Mts
             tap enterNameSrart
