@@ -18,7 +18,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Vantorel developers")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# What is opened at run time, and so is not found by looking at the programs.
+# What is opened at run time, and so is not found by looking at the programs: the window asks for
+# libGL.so.1 before it settles on EGL, and the fonts are those of assets/config/fonts.yaml.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libegl1, libgl1-mesa-dri, fonts-league-spartan, fonts-crosextra-carlito")
+    "libegl1, libgl1, libgl1-mesa-dri, fonts-league-spartan, fonts-crosextra-carlito, fonts-reggae")
 include(CPack)

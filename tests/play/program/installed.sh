@@ -9,6 +9,13 @@ for game in vantorel pellwyn-ride; do
   [ -f "$installed/share/pixmaps/$game.png" ] || fail "no icon for $game"
 done
 
+# The fonts are opened by name at run time, so no look at the programs finds their packages.
+depends=$(dpkg-deb --field "$scratch"/vantorel_*.deb Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
+for font in $(sed -n 's/^[a-z]*: //p' "$installed/share/vantorel/assets/config/fonts.yaml"); do
+  package=$(dpkg-query --search "$font" | cut -d: -f1)
+  grep -qx "$package" <<<"$depends" || fail "the package does not depend on $package, for $font"
+done
+
 cp "$programs/vantorel-drive" "$installed/bin"
 programs=$installed/bin
 cd /
