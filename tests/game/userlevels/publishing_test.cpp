@@ -3,6 +3,7 @@
 #include "engine/content/scenes.h"
 #include "engine/gui/gui.h"
 #include "engine/platform/store.h"
+#include "engine/world/world.h"
 #include "game/core/editor_state.h"
 #include "game/userlevels/level_parser.h"
 #include "game/userlevels/server_address.h"
@@ -70,6 +71,16 @@ TEST_F(PublishingTest, ATakenCodeIsGivenUpAndTheSavedCopyMoves) {
     EXPECT_EQ(device::creatorOf(code), "Ada");
     EXPECT_TRUE(device::isPublished(code));
     EXPECT_THAT(play("tap Sharea_lvl\nprint service"), HasSubstr("My Level code: " + code));
+}
+
+TEST_F(PublishingTest, ANewCodeIsNeverOneThatTheDeviceHolds) {
+    play("load Menu");
+    engine::Random ahead = engine::world().random();
+    const std::string held = levelformat::drawLevelCode(ahead);
+    const std::string next = levelformat::drawLevelCode(ahead);
+    ASSERT_NE(held, next);
+    store().setText("ulevelss", held);
+    EXPECT_EQ(LevelParser::randomIDGenerator(), next);
 }
 
 TEST_F(PublishingTest, TheScoreStaysAwayFromTheMomentOfThePublish) {
