@@ -17,6 +17,7 @@ using namespace single;
 namespace {
 
 constexpr std::array kThemeButtons{Theme1btn, Theme2btn, Theme3btn, Theme4btn, Theme5btn};
+constexpr std::array kThemeFaces{"ni8", "fantasy", "ice", "desert", "sky scrapper"};  // unchosen
 constexpr std::array kDistanceButtons{Distance1btn, Distance2btn, Distance3btn};
 constexpr std::array kDistanceFaces{"1000mtr", "5000mtr", "10000mtr"};
 constexpr int kLongestName = 40;
@@ -63,6 +64,10 @@ void SingleMenu::chooseTheme(int theme) {
     MenuState::skyboxnumber = theme;
     for (int i = 0; i < int(kThemeButtons.size()); ++i) {
         dress(markOf(kThemeButtons.at(i)), i == theme ? "select" : "deselect");
+        // The chosen card lights up as it does in the page menu's form.
+        const std::string face =
+            i == theme ? "selectedsky" + std::to_string(i + 1) : kThemeFaces.at(i);
+        named<ScreenPicture>(kThemeButtons.at(i)).texture = loadTexture("select theme/" + face);
     }
 }
 
