@@ -132,8 +132,10 @@ void SingleMenu::drawCodeField() {
     const std::string_view prompt = kCodePrompt;
     const bool wasUntouched = LevelNametext == prompt;
     const int width = screenWidth();
+    GuiStyle style = username_style;
+    if (wasUntouched) style.textColor = style.textColor.withAlpha(0.5f);  // a prompt, not a code
     gui().textField({width / lvlnametext, screenHeight() / 5.9, width / 5.9, width / 23},
-                    LevelNametext, kLongestCode, username_style);
+                    LevelNametext, kLongestCode, style);
     // The first key replaces the prompt.
     if (wasUntouched && LevelNametext != prompt) LevelNametext.erase(0, prompt.size());
 }
