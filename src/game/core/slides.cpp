@@ -37,4 +37,11 @@ void slide(const ScreenPiece& piece, const Motion& motion) {
     }
 }
 
+void lightArrows(const ScreenPiece& previous, const ScreenPiece& next, int page, int pages) {
+    constexpr float kLit = 0.5f, kDim = 0.15f;  // alphas: 0.5 is opaque
+    slide({{previous, {.alpha = page > 0 ? kLit : kDim}},
+           {next, {.alpha = page + 1 < pages ? kLit : kDim}}},
+          {.time = 0.3f, .delay = 0});
+}
+
 }  // namespace game

@@ -31,4 +31,8 @@ using Slides = std::vector<Slide>;
 void slide(const Slides& rows, const Motion& shared = {});
 void slide(const ScreenPiece& piece, const Motion& motion);
 
+/// Dims whichever of two paging arrows would lead past the first or the last of `pages`, since a
+/// press on it does nothing there. `page` counts from 0.
+void lightArrows(const ScreenPiece& previous, const ScreenPiece& next, int page, int pages);
+
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "engine/gui/screen_picture.h"
 #include "game/core/buttons.h"
 #include "game/core/menu_pages.h"
+#include "game/core/slides.h"
 #include "game/menu/paged_strip.h"
 
 namespace game {
@@ -17,7 +18,10 @@ public:
         schema.field("dots4", dots_[3]);
         schema.field("dots5", dots_[4]);
     }
-    void onStart() override { growDot(); }
+    void onStart() override {
+        growDot();
+        lightArrows();
+    }
     void clickcontrol(const Vec2& point) override { BtnClicks(point); }
 
     void BtnClicks(const Vec2& point) {
@@ -37,6 +41,11 @@ private:
         if (!allLevelsIn.turn(step)) return;
         scaleTo(oldDot, {.x = 0, .y = 0, .time = 0});
         growDot();
+        lightArrows();
+    }
+
+    void lightArrows() const {
+        game::lightArrows("prevSelLevel", "nextSelLevel", allLevelsIn.page() - 1, kPages);
     }
 
     void growDot() const { scaleTo(dot(), {.x = 0.01f, .y = 0.014f, .time = 0.3f}); }

@@ -34,14 +34,18 @@ public:
         }
         schema.method("Resetbutton", Shop::Resetbutton);
     }
-    void onStart() override { raise(bikes()); }
+    void onStart() override {
+        raise(bikes());
+        for (const Shelf& shelf : shelves_) lightArrows(shelf);
+    }
     void clickcontrol(const Vec2& point) override { BtnClicks(point); }
 
     void BtnClicks(const Vec2& point) {
         press(point, {{"backUpgradePage", goBack}, {"upgradePlay", rideChosenLevel}});
         for (Shelf& shelf : shelves_) {
-            if (isOver("nextUpgrade" + std::string(shelf.pager), point)) shelf.strip.turn(1);
-            if (isOver("prevUpgrade" + std::string(shelf.pager), point)) shelf.strip.turn(-1);
+            const int step = int(isOver("nextUpgrade" + std::string(shelf.pager), point)) -
+                             int(isOver("prevUpgrade" + std::string(shelf.pager), point));
+            if (step != 0 && shelf.strip.turn(step)) lightArrows(shelf);
         }
         for (const Shelf& shelf : shelves_) {
             if (isOver(shelf.tab, point)) choose(shelf);
@@ -70,6 +74,12 @@ private:
                    {.y = isChosen ? -0.17f : -0.6f, .time = 0.5f, .delay = 0.05f, .local = true});
             shelf.strip.moveToHeight(isChosen ? -0.404f : -0.7f);
         }
+    }
+
+    static void lightArrows(const Shelf& shelf) {
+        game::lightArrows("prevUpgrade" + std::string(shelf.pager),
+                          "nextUpgrade" + std::string(shelf.pager), shelf.strip.page() - 1,
+                          kPagesOfAShelf);
     }
 
     const Shelf& bikes() const { return shelves_.front(); }

@@ -44,6 +44,7 @@ void SingleMenu::Levelsup() {
     topRowIn({"Leveltitle", Levelshomebtn}, kArrive);
     slide({{Nextbtn, {.y = 0}}, {Previousbtn, {.y = 0}}, {"Level shade", {.alpha = 0.5f}}},
           kArrive);
+    lightPageArrows();
     park(toHeight(kAbove, {Freecoinsbtn}), leave(0.5f, 0.5f));
     Freecoinsdown();
 }
@@ -72,6 +73,11 @@ void SingleMenu::turnPage(int step) {
     for (const Carousel& carousel : kCarousels) {
         if (this->*carousel.isUp) turn(carousel.strip, 3, 1);
     }
+    lightPageArrows();
+}
+
+void SingleMenu::lightPageArrows() const {
+    lightArrows(Previousbtn, Nextbtn, levelcount, islevels ? 5 : 3);
 }
 
 }  // namespace game

@@ -109,6 +109,8 @@ private:
     void Levelsup();
     void Levelsdown();
     void turnPage(int step);
+    /// Dims the arrow that leads past either end of the strip in view.
+    void lightPageArrows() const;
 
     // upgrade_store.cpp
     Buttons upgradeButtons();

@@ -70,6 +70,7 @@ void SingleMenu::raise(Kind kind) {
 
     slide({{carousel_->strip, {.x = 0, .y = 0}}, {Nextbtn, {.y = 0}}, {Previousbtn, {.y = 0}}},
           {.time = 1, .delay = 0.5f});
+    lightPageArrows();
     slide({{"Buy", {.y = 0.3f}}, {"Cost", {.y = 0.435f}}, {Gotoplaybtn, {.y = 0.3f, .time = 0.5f}}},
           {.time = 1, .delay = 1});
     Freecoinsdown();
