@@ -117,7 +117,12 @@ def _deck(line, colour):
 def _with_lips(line):
     def lip(end, inner, side):
         out = (end - inner).normalized()
-        return end + out * LIP.x - Vector((-out.y, out.x)) * side * LIP.y
+        down = Vector((-out.y, out.x)) * side * LIP.y
+        # An end that stands upright, as on a pipe, would carry its run-on as an unseen wall above
+        # the rim; there the point only tucks under the deck, so that outlines keep their length.
+        if out.y > 0.7:
+            return end - down
+        return end + out * LIP.x - down
 
     return [lip(line[0], line[1], -1), *line, lip(line[-1], line[-2], 1)]
 
