@@ -1,5 +1,7 @@
 #include "game/core/daily_rule.h"
 
+#include <chrono>
+
 #include "engine/platform/calendar.h"
 #include "engine/platform/store.h"
 #include "game/core/game.h"
@@ -11,6 +13,19 @@ constexpr const char* kHourKey = "dailyTime";
 constexpr const char* kDayKey = "dailyDay";
 constexpr const char* kMonthKey = "dailyMinute";  // misnamed, but it is in players' saves
 
+std::chrono::sys_days dayOf(int year, int month, int day) {
+    return std::chrono::sys_days(std::chrono::year(year) / std::chrono::month(unsigned(month)) /
+                                 std::chrono::day(unsigned(day)));
+}
+
+/// Whole calendar days from the mark to today. The mark keeps no year: it is the last time that
+/// day and month came round, so a date earlier in the year than the mark lies in the next year.
+int daysSinceMark(const DateTime& now, int month, int day) {
+    const bool sameYear = std::pair(month, day) <= std::pair(now.month, now.day);
+    const int year = sameYear ? now.year : now.year - 1;
+    return int((dayOf(now.year, now.month, now.day) - dayOf(year, month, day)).count());
+}
+
 }  // namespace
 
 bool isOpen() {
@@ -18,8 +33,15 @@ bool isOpen() {
         if (!store().has(key)) store().setInt(key, 0);
     }
     const DateTime now = calendar().now();
-    if (now.day == markedDay()) return markedMonth() != 0 && markedMonth() != now.month;
-    return now.hour >= store().getInt(kHourKey) || now.day > markedDay() + 1;
+    const int hour = store().getInt(kHourKey);
+    const int day = markedDay();
+    const int month = markedMonth();
+    // Saves from before the month was kept can only compare days of the month.
+    if (month < 1 || month > 12 || day < 1 || day > 31) {
+        return now.day != day && (now.hour >= hour || now.day > day + 1);
+    }
+    const int days = daysSinceMark(now, month, day);
+    return days >= 2 || (days == 1 && now.hour >= hour);
 }
 
 void mark() {

@@ -4,8 +4,8 @@
 // the last challenge.
 namespace game::daily {
 
-/// Open on the next day from the marked hour on, and at any hour after that. Stores 0 for a mark
-/// that is missing.
+/// Open on the day after the mark from the marked hour on, and at any hour from the second day on,
+/// across the turn of a month or a year. Stores 0 for a mark that is missing.
 bool isOpen();
 /// Stores the present hour, day and month as the mark.
 void mark();
