@@ -19,20 +19,58 @@ namespace engine {
 namespace {
 
 /// With no display SDL settles for a driver that shows nothing, and a player would stare at a
-/// silent terminal. Those drivers are accepted only when asked for by name.
-bool fellBackToBlindDriver() {
+/// silent terminal. Those drivers are accepted only for an offscreen window, or when the player
+/// names one.
+bool fellBackToBlindDriver(const WindowOptions& options) {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    const char* askedFor = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const char* named = SDL_getenv("SDL_VIDEODRIVER");
     return (driver == "offscreen" || driver == "dummy" || driver == "evdev") &&
-           !(askedFor && *askedFor);
+           !options.offscreen && !(named && *named);
+}
+
+/// Whether the Wayland library has anywhere to look for a compositor. With no login session it has
+/// no runtime folder, and it says so on standard error before the game can say there is no display.
+bool waylandCanConnect() {
+    const auto isAbsolute = [](const char* variable) {
+        const char* value = SDL_getenv(variable);
+        return value && value[0] == '/';
+    };
+    return SDL_getenv("WAYLAND_SOCKET") || isAbsolute("WAYLAND_DISPLAY") ||
+           isAbsolute("XDG_RUNTIME_DIR");
+}
+
+/// Names every driver in SDL's own order but Wayland, which SDL would otherwise try unasked.
+void leaveOutWayland() {
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string_view driver = SDL_GetVideoDriver(i);
+        if (driver == "wayland") continue;
+        if (!drivers.empty()) drivers += ',';
+        drivers += driver;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
 }
 
 void chooseHints(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (!options.offscreen) return;
+    if (!options.offscreen) {
+        const char* named = SDL_getenv("SDL_VIDEODRIVER");
+        if (!(named && *named) && !waylandCanConnect()) leaveOutWayland();
+        return;
+    }
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Nothing reads events here, so SDL must not turn Ctrl-C into one.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+}
+
+/// Starts SDL's video, or fails with the player's message when there is no display to show it on.
+void startVideo(const WindowOptions& options) {
+    chooseHints(options);
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (started && !fellBackToBlindDriver(options)) return;
+    if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw FatalError(
+        "There is no display to open a window on. Start the game from a graphical desktop.");
 }
 
 SDL_Window* createWindow(const WindowOptions& options) {
@@ -74,7 +112,7 @@ Viewport letterbox(glm::ivec2 picture, glm::ivec2 surface) {
 
 /// Apart from the Window, so that a constructor that fails half way still cleans up.
 struct Window::Video {
-    bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    bool started = false;
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
 
@@ -86,12 +124,9 @@ struct Window::Video {
 };
 
 Window::Window(const WindowOptions& options) : picture_(options.width, options.height) {
-    chooseHints(options);
     video_ = std::make_unique<Video>();
-    if (!video_->started || fellBackToBlindDriver()) {
-        throw FatalError(
-            "There is no display to open a window on. Start the game from a graphical desktop.");
-    }
+    startVideo(options);
+    video_->started = true;
     video_->window = createWindow(options);
     if (video_->window) video_->context = SDL_GL_CreateContext(video_->window);
     if (!video_->context) {
@@ -145,6 +180,11 @@ void Window::toggleFullscreen() {
 
 void Window::swap() {
     SDL_GL_SwapWindow(video_->window);
+}
+
+void requireDisplay() {
+    startVideo({});
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void setKeepAwake(bool keepAwake) {

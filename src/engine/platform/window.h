@@ -58,6 +58,10 @@ private:
     std::unique_ptr<Video> video_;
 };
 
+/// Fails as a Window would with no display to show it on. Asked before the game loads anything, so
+/// that the player reads that first, and not what the sound system says of a missing device.
+void requireDisplay();
+
 /// Stops the display from dimming and the screen saver from starting.
 void setKeepAwake(bool keepAwake);
 

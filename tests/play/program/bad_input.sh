@@ -4,9 +4,12 @@ source tests/support/play.sh
 "$programs/vantorel" --help | grep -q -- '--menu pages|older|single|single-first' || fail "no help"
 refused "not expected: --gmae" "$programs/vantorel" --gmae
 refused "WxH" "$programs/vantorel" --size 12
-refused "no scene 'Nowhere'" "$programs/vantorel" --data-dir "$scratch/data" --scene Nowhere
-refused "display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \
-  "$programs/vantorel" --data-dir "$scratch/data"
+refused "no scene 'Nowhere'" drive --scene Nowhere </dev/null
+# With no display and no login session, the player's one line comes first and alone.
+status=0
+said=$(env -i "$programs/vantorel" --data-dir "$scratch/data" 2>&1) || status=$?
+[ "$status" = 1 ] && [ "$said" = "vantorel: There is no display to open a window on. Start the game \
+from a graphical desktop." ] || fail "with no display the game ended with $status and said: $said"
 
 refused "line 2: jump: there is no such command" drive <<<$'wait 0.1\njump'
 refused "line 1: expect scene Menu: it is 'Splash'" drive <<<'expect scene Menu'
