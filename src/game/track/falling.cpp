@@ -80,9 +80,11 @@ private:
 ENGINE_COMPONENT(FallingBricks);
 
 /// Widens the main camera's view to 90 degrees, and the next one entered narrows it to 60 again.
-/// All of them share the turn, through replays and scene changes too.
+/// All of them in a scene share the turn, which starts afresh with the scene: left over from a
+/// replay between two of them, it would swap wide and narrow for the rest of the run.
 class FallingBricksTrigger : public Component {
 public:
+    void onCreate() override { enter = effect = false; }
     void onTriggerEnter(const Contact& /*contact*/) override {
         logDebug("Entered");
         enter = !enter;
