@@ -42,12 +42,7 @@ private:
         Pages::MenuDown();
     }
 
-    static void playDailyLevel() {
-        const std::string& code = DorrikJsonListParserState::dailyChallengelevelName;
-        if (code.empty()) return;
-        MenuState::Isdialymode = true;
-        LevelParser::mee->getLevelDataAt(code, false);
-    }
+    static void playDailyLevel() { LevelParser::mee->playDailyChallenge(); }
 };
 
 /// The page of controls and credits.

@@ -73,23 +73,27 @@ bool SingleMenu::hasDailyLevel() {
 }
 
 void SingleMenu::pressDaily() {
-    if (hasDailyLevel() && !LevelParser::startime) validateDailyChallange();
+    if (!LevelParser::startime) validateDailyChallange();
 }
 
-// Here it is the attempt that uses up the day, won or lost.
+// Here it is the attempt that uses up the day, won or lost; one that cannot start uses nothing.
 void SingleMenu::validateDailyChallange() {
     const bool isOpen = daily::isOpen();
     logDebug("{}", isOpen ? "You Can play it" : "No you cant");
-    if (isOpen) {
-        MenuState::Isdialymode = true;
-        daily::mark();
-        LevelParser::mee->getLevelDataAt(DorrikJsonListParserState::dailyChallengelevelName, false);
-    } else {
+    if (!isOpen) {
         playUiSound("denied");
+        return showWait();
     }
-    if (isOpen && LevelParser::dialychallenge) return;
-    // The countdown's text comes with the main screen only; the hub has its own.
-    LevelParser::displaytimer->text = named<ScreenText>("Daily note").text = "Wait..";
+    LevelParser::mee->playDailyChallenge({.opened = [] {
+        daily::mark();
+        if (!LevelParser::dialychallenge) showWait();
+    }});
+}
+
+void SingleMenu::showWait() {
+    LevelParser::displaytimer->text = "Wait..";
+    // The hub has a note of its own; the main screen has only the countdown's text.
+    if (Object* note = findNamed("Daily note")) note->get<ScreenText>().text = "Wait..";
 }
 
 }  // namespace game

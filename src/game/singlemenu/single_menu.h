@@ -71,6 +71,7 @@ private:
     static bool hasDailyLevel();
     static void pressDaily();
     static void validateDailyChallange();
+    static void showWait();
 
     // hub.cpp
     Buttons hubButtons();

@@ -9,6 +9,7 @@
 #include "game/core/buttons.h"
 #include "game/core/editor_state.h"
 #include "game/core/loading.h"
+#include "game/core/menu_pages.h"
 #include "game/core/menu_state.h"
 #include "game/core/premenu.h"
 #include "game/core/scene_kinds.h"
@@ -64,27 +65,39 @@ void LevelParser::forerrorpop(const Vec2& point) {
     }
 }
 
-void LevelParser::getLevelDataAt(const std::string& code, bool local) {
+void LevelParser::getLevelDataAt(const std::string& code, bool local, LevelOutcome outcome) {
     if (!isServerReachable()) showNetworkError();
     for (const Ref<Object>& piece : std::exchange(MainViewState::allobjs, {})) {
         if (piece) piece->destroy();
     }
     levelpath = code;
     if (local) {
-        if (!parseLevelXMAndLCreateObjs(device::textOf(code))) refuseLevel();
+        if (!parseLevelXMAndLCreateObjs(device::textOf(code))) return refuseLevel(outcome);
+        outcome.opened();
     } else if (levelformat::isPlainCode(code)) {
         ShowLoading();
-        startRoutine(loadLevel(code));
+        startRoutine(loadLevel(code, std::move(outcome)));
     } else {
-        refuseLevel();
+        refuseLevel(outcome);
     }
 }
 
-void LevelParser::refuseLevel() {
+void LevelParser::playDailyChallenge(LevelOutcome outcome) {
+    const std::string& code = DorrikJsonListParserState::dailyChallengelevelName;
+    if (code.empty()) {
+        ShowLoading();
+        return startRoutine(fetchDailyChallenge(std::move(outcome)));
+    }
+    MenuState::Isdialymode = true;
+    getLevelDataAt(code, false, std::move(outcome));
+}
+
+void LevelParser::refuseLevel(const LevelOutcome& outcome) {
     showInvalidCode();
     // Both were set for this level, and would otherwise be taken to mean the next one.
     prevCreatedState::lvledit = false;
     MenuState::Isdialymode = false;
+    outcome.refused();
 }
 
 bool LevelParser::parseLevelXMAndLCreateObjs(std::string_view text) {

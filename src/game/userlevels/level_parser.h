@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/gui/screen_text.h"
 #include "engine/render/sky.h"
 #include "game/userlevels/daily_countdown.h"
@@ -8,6 +10,14 @@
 #include "levelformat/level.h"
 
 namespace game {
+
+/// What the caller of LevelParser::getLevelDataAt hears of it: `opened` once the level's text is
+/// in hand and the scene is changing, `refused` once it is clear that it cannot be had. Either may
+/// come after the caller's scene has ended.
+struct LevelOutcome {
+    std::function<void()> opened = [] {};
+    std::function<void()> refused = [] {};
+};
 
 /// Turns user levels into text and back, keeps them on the device, and is the level server's
 /// client. There is one, made in the first scene, and its requests outlive changes of scene.
@@ -27,7 +37,10 @@ public:
 
     /// Opens a level from the device or the server: in the editor while prevCreated::lvledit is
     /// set, and otherwise to be ridden.
-    void getLevelDataAt(const std::string& code, bool local);
+    void getLevelDataAt(const std::string& code, bool local, LevelOutcome outcome = {});
+    /// Plays today's challenge in daily mode. Before its code has come, asks the server for it
+    /// once more, and tells the player when it cannot be had.
+    void playDailyChallenge(LevelOutcome outcome = {});
     /// Takes in a level text and changes scene; false for one that is not valid.
     static bool parseLevelXMAndLCreateObjs(std::string_view text);
     /// For the start step of the scene that getLevelDataAt opens: places the pieces and the finish.
@@ -57,13 +70,14 @@ private:
     };
 
     void forerrorpop(const Vec2& point);
-    void refuseLevel();
+    void refuseLevel(const LevelOutcome& outcome);
     static void localSaveFun(const Submission& level);
     static void takeNewCode(Submission& level);
 
     // The requests are in level_requests.cpp.
     Routine getCurrentVerion();
-    Routine loadLevel(std::string code);
+    Routine loadLevel(std::string code, LevelOutcome outcome);
+    Routine fetchDailyChallenge(LevelOutcome outcome);
     Routine hitCountPlay(std::string code);
     Routine UploadData(Submission level);
     Routine storeToServer(Submission level);

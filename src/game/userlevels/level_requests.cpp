@@ -4,6 +4,7 @@
 #include "game/userlevels/level_parser.h"
 #include "game/userlevels/publish_screen.h"
 #include "game/userlevels/server_address.h"
+#include "game/userlevels/top_list.h"
 #include "levelformat/level_code.h"
 
 namespace game {
@@ -38,15 +39,28 @@ Routine LevelParser::getCurrentVerion() {
     showUpdate();
 }
 
-Routine LevelParser::loadLevel(std::string code) {
+Routine LevelParser::loadLevel(std::string code, LevelOutcome outcome) {
     const std::string file = serverAddress("xmls/" + percentEncoded(levelformat::fileNameOf(code)));
     const WebReply reply = co_await http().get(file);
     HideLoading();
     if (reply.ok() && parseLevelXMAndLCreateObjs(reply.body)) {
+        outcome.opened();
         startRoutine(hitCountPlay(code));
     } else {
-        refuseLevel();
+        refuseLevel(outcome);
     }
+}
+
+Routine LevelParser::fetchDailyChallenge(LevelOutcome outcome) {
+    const WebReply reply = co_await askForDailyChallenge();
+    HideLoading();
+    if (reply.ok()) DorrikJsonListParserState::dailyChallengelevelName = reply.body;
+    if (DorrikJsonListParserState::dailyChallengelevelName.empty()) {
+        showNetworkError();
+        outcome.refused();
+        co_return;
+    }
+    playDailyChallenge(std::move(outcome));
 }
 
 Routine LevelParser::hitCountPlay(std::string code) {

@@ -24,6 +24,10 @@ std::string textMember(const Json& row, const char* name) {
 
 ENGINE_COMPONENT(DorrikJsonListParser);
 
+WebRequest askForDailyChallenge() {
+    return http().get(serverAddress("dailychanllenge.php"));
+}
+
 std::optional<std::vector<LVO>> readTopListPage(std::string_view text) {
     const Json page = Json::parse(text, nullptr, /*allow_exceptions=*/false);
     const auto data = page.find("alldata");
@@ -69,8 +73,7 @@ Routine DorrikJsonListParser::getTopLevelsList() {
 }
 
 Routine DorrikJsonListParser::getDailyChallenge() {
-    const std::string address = serverAddress("dailychanllenge.php");
-    const WebReply reply = co_await http().get(address);
+    const WebReply reply = co_await askForDailyChallenge();
     if (reply.ok()) dailyChallengelevelName = reply.body;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/http.h"
 #include "game/core/menu_pages.h"
 
 namespace game {
@@ -11,6 +12,9 @@ struct LVO {
     int stars = 5;
     std::string played = "111";
 };
+
+/// The server's answer is the code of today's challenge.
+WebRequest askForDailyChallenge();
 
 /// None when the text is no JSON object with the array "alldata".
 std::optional<std::vector<LVO>> readTopListPage(std::string_view text);

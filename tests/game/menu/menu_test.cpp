@@ -47,11 +47,13 @@ TEST_F(PageMenu, DailyGateOpensAfterADay) {
     }
 }
 
-TEST_F(PageMenu, DailyPlayButtonWaitsForTheLevelName) {
+TEST_F(PageMenu, DailyPlayBeforeTheLevelNameAsksForItAgain) {
     play("network off\nload Menu\nwait 2\ntap DialyChallengeBtn\nwait 1");
-    play("tap DialychallengePlaylvlBtn\nwait 1\nexpect scene Menu");
-    EXPECT_EQ(findTagged("Modal"), nullptr);
+    play("tap DialychallengePlaylvlBtn\nwait 1\nexpect scene Menu\nexpect visible errorPopup 1");
     EXPECT_FALSE(Menu::Isdialymode);
+
+    play("network on\ntap neterrorokbtn\nwait 1\ntap DialychallengePlaylvlBtn\nawait LEVEL_USERS");
+    EXPECT_TRUE(Menu::Isdialymode);
 }
 
 TEST_F(PageMenu, APackBringsItsBikeOnceItIsOwned) {

@@ -30,6 +30,17 @@ TEST_F(SingleMenuTest, RefusedDailyTapLeavesNoDailyMode) {
     EXPECT_FALSE(MenuState::Isdialymode);
 }
 
+TEST_F(SingleMenuTest, DailyTapThatCannotStartUsesNothingUp) {
+    play("network off\ntap Dailylvl\nwait 1\nexpect visible errorPopup 1\nexpect scene Menu");
+    EXPECT_EQ(play("print stored dailyDay"), "0\n");
+    EXPECT_FALSE(MenuState::Isdialymode);
+
+    play("network on\ntap neterrorokbtn\nwait 1\nexpect visible errorPopup 0");
+    play("expect visible invalidCodePopup 0\ntap Dailylvl\nawait LEVEL_USERS");
+    play("expect stored dailyDay 10\nexpect stored dailyTime 14");
+    EXPECT_TRUE(MenuState::Isdialymode);
+}
+
 TEST_F(SingleMenuTest, LevelsComeBackOnTheirFirstPageAndPageOnFromThere) {
     visit({"SelectLVL", "Previous", "Next", "Next", "Next", "Next", "Next"});
     expectShown({"Level13"});
