@@ -1,4 +1,3 @@
-#include "engine/content/scenes.h"
 #include "game/themed/ride_fixture.h"
 
 namespace game::themed {
@@ -53,6 +52,11 @@ TEST_P(EveryLevel, ResumesAtItsCheckPointAfterAFall) {
     play(fmt::format("expect text CoinText {}\nexpect text TimeText {}", coins,
                      clockText(time + 1)));
     play("ride\nexpect scene LevelComplete");
+}
+
+TEST_P(EveryLevel, ARiderWhoLoopsOverIsDownWithinASecond) {
+    play("wait 3.5\nhold throttle back");
+    EXPECT_LT(secondsAliveOverturned(8), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(PellwynRide, EveryLevel, testing::ValuesIn(levelNames()),

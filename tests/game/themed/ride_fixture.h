@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/content/scenes.h"
 #include "game/themed/ride/game_manager.h"
 #include "game/themed/static_variables.h"
 #include "support/game_test.h"
@@ -15,6 +16,26 @@ protected:
     static MotorCycleControll& bike() { return *GameManager::_manager->_motorCycle; }
     static Vec3 position() { return bike().body->object().position(); }
     static float speed() { return bike().body->velocity().x; }
+    /// Degrees, positive with the front wheel up.
+    static float pitch() { return angleBetween(0, bike().body->object().angles().z); }
+
+    /// Ticks until the level is left or `seconds` have passed, and returns the longest time in
+    /// seconds that the rider lived with the bike past upright, on his back or on his head.
+    float secondsAliveOverturned(float seconds) {
+        const std::string level = sceneName();
+        float longest = 0;
+        float current = 0;
+        driver().waitUntil(
+            [&] {
+                if (sceneName() != level) return true;
+                const bool over = !GameManager::isGameOver() && std::abs(pitch()) > 90;
+                current = over ? current + kTickSeconds : 0;
+                longest = std::max(longest, current);
+                return false;
+            },
+            seconds);
+        return longest;
+    }
 
     /// Puts the bike in the air beside the track.
     void fallOff() {

@@ -9,8 +9,6 @@ namespace {
 class Ride : public RideFixture {
 protected:
     void SetUp() override { play("load Strip"); }
-
-    static float pitch() { return angleBetween(0, bike().body->object().angles().z); }
 };
 
 TEST_F(Ride, EveryBikeRollsInWithEveryRider) {
@@ -43,6 +41,37 @@ TEST_F(Ride, PullsCoastsAndBrakesAsTheLevelsExpect) {
     play("hold brake\nwait 1");
     EXPECT_NEAR(position().x - from, 5, 0.6f);
     EXPECT_TRUE(audio().isPlaying(GameManager::_manager->_bikeIdle));
+}
+
+TEST_F(Ride, LeaningNeverTurnsItOver) {
+    for (const char* keys : {"throttle back", "back", "throttle forward", "forward"}) {
+        SCOPED_TRACE(keys);
+        play(fmt::format("load Strip\nwait 3.5\nhold {}", keys));
+        float steepest = 0;
+        driver().waitUntil(
+            [&] {
+                steepest = std::max(steepest, std::abs(pitch()));
+                return false;
+            },
+            5);
+        EXPECT_LT(steepest, 75);
+        EXPECT_EQ(play("print crashed"), "0\n");
+    }
+}
+
+TEST_F(Ride, ARiderTurnedOntoHisBackOrHeadIsDownWithinASecond) {
+    for (const float degrees : {100.0f, -100.0f}) {
+        SCOPED_TRACE(degrees);
+        play("load Strip\nride to 60\nhold throttle");
+        // Over about the saddle, and dropped onto the track from a little above it.
+        const Vec3 pivot = position() + kUp * 0.9f;
+        const Quat turn = fromEuler({0, 0, degrees});
+        for (Object* part : bike().object().children()) {
+            part->setPosition(pivot + kUp * 0.6f + turn * (part->position() - pivot));
+        }
+        bike().body->object().setRotation(turn * bike().body->object().rotation());
+        EXPECT_EQ(play("wait 1\nprint crashed"), "1\n");
+    }
 }
 
 TEST_F(Ride, TheBrakeCannotStopItOnAHurriedStretch) {

@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
+#include "engine/base/math.h"
 #include "game/themed/ride/level_trigger.h"
 #include "game/themed/static_variables.h"
 
@@ -62,8 +63,18 @@ private:
 };
 ENGINE_COMPONENT(ReSpawnTrigger);
 
-/// On the rider: whatever it touches is his death.
+/// On the rider: whatever it touches is his death, and so is a bike stood on its tail or its nose,
+/// which would put him on his back or his head.
 class BodyTirgger : public LevelTrigger {
+    static constexpr float kSteepest = 80;  // degrees from level
+
+    void onPhysicsStep() override {
+        if (!object().get<Collider>().enabled()) return;
+        if (std::abs(angleBetween(0, object().angles().z)) <= kSteepest) return;
+        spend();
+        fire();
+    }
+
     bool accepts(const Object& entering) const override {
         if (entering.name() == "Coin" || entering.name() == "DontStop") return false;
         logDebug("{}", entering.name());

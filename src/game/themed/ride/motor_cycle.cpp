@@ -1,6 +1,7 @@
 #include "game/themed/ride/motor_cycle.h"
 
 #include "engine/base/log.h"
+#include "engine/base/math.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 
@@ -12,6 +13,9 @@ constexpr float kGroundDownforce = 800;          // N
 constexpr float kTorque = -249.99998474121094f;  // N m on each wheel
 constexpr float kWalkingPace = 2;                // m/s; below it nothing slows a rolling bike
 constexpr float kRollingLoss = 0.1f;             // m/s a step, in the air too
+// Degrees from level beyond which a lean control turns the bike no further that way: enough to
+// line up a landing, never for a flip. The spin it has left carries it some 10 degrees on.
+constexpr float kSteepestLean = 60;
 
 }  // namespace
 
@@ -39,7 +43,9 @@ void MotorCycle::wakeWheels() {
 }
 
 void MotorCycle::lean(const Lean& lean) {
+    const float pitch = angleBetween(0, body->object().angles().z);
     const auto turn = [&](float way) {
+        if (pitch * way > kSteepestLean) return;
         body->setAngularVelocity(body->object().forward() * lean.spin * way);
         body->addRelativeForce(Vec3(lean.force * way, 0));
     };
