@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound_source.h"
 #include "engine/content/scenes.h"
+#include "engine/tween/tween.h"
 #include "game/core/ride_state.h"
 #include "game/core/screen_size.h"
 #include "game/riding/levelfail.h"
@@ -20,6 +21,7 @@ constexpr std::array<ControlHint, 4> kControlHints{{{"Accelhelp", 0.25f, 2},
                                                     {"Righthelp", 0.25f, 1},
                                                     {"Lefthelp", 0.05f, 1}}};
 constexpr float kHintSlideTime = 0.5f;
+constexpr float kBoostHintSeconds = 4.5f;  // from the touch until the booster's hint leaves
 
 void slideHintIn(const char* picture, float y, float delay) {
     slide(picture, {.y = y, .time = kHintSlideTime, .delay = delay});
@@ -75,22 +77,40 @@ void Leveltarget::onFrame() {
 }
 
 // A hint leaves only after it has arrived. Asked to leave any sooner, it would come in afterwards
-// and stay for good.
+// and stay for good. The booster sends the hint on screen away; it comes back once the booster's
+// own hint has gone, unless its control was pressed in the meantime.
 Routine Leveltarget::teachControls() {
     co_await until(introIsOver);
-    for (int step = 0; step < std::ssize(kControlHints) && !boosted_; ++step) {
+    for (int step = 0; step < std::ssize(kControlHints);) {
         const ControlHint& hint = kControlHints[step];
+        const int boosts = boosts_;
         slideHintIn(hint.picture, hint.y, hint.delay);
         co_await seconds(hint.delay + kHintSlideTime);
-        co_await until([this, step] { return count > step || boosted_; });
-        slideHintOut(hint.picture, 0.5f);
+        co_await until([this, step, boosts] { return count > step || boosts_ != boosts; });
+        if (boosts_ == boosts) {
+            slideHintOut(hint.picture, 0.5f);
+            ++step;
+            continue;
+        }
+        co_await until([this] { return gameTime() >= hintsResumeAt_; });
+        if (count > step) ++step;  // its control was pressed meanwhile
     }
 }
 
 void Leveltarget::updateHints() {
-    if (std::exchange(isboost, false) && !std::exchange(boosted_, true)) {
-        slideHintIn("Boosthelp", 0.25f, 0.5f);
-        slideHintOut("Boosthelp", 4.5f);
+    if (std::exchange(isboost, false)) {
+        ++boosts_;
+        // A hint still waiting to slide in would otherwise come in over the booster's.
+        for (const ControlHint& hint : kControlHints) {
+            stopTweens(named(hint.picture));
+            slideHintOut(hint.picture, 0.5f);
+        }
+        const bool first = !std::exchange(boosted_, true);
+        if (first) {
+            slideHintIn("Boosthelp", 0.25f, 0.5f);
+            slideHintOut("Boosthelp", kBoostHintSeconds);
+        }
+        hintsResumeAt_ = gameTime() + (first ? kBoostHintSeconds : 0.5f) + kHintSlideTime;
     }
     showChildren(*helpobj, !ispaused);
 }

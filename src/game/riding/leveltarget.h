@@ -30,8 +30,10 @@ private:
     void updateHints();
 
     LevelClock clock_;
-    Ref<Object> helpobj;    // the hints' parent; only in the first level
-    bool boosted_ = false;  // the booster's hint has taken over from those of the controls
+    Ref<Object> helpobj;       // the hints' parent; only in the first level
+    bool boosted_ = false;     // the booster's hint has been shown
+    int boosts_ = 0;           // touches of the booster's marker
+    float hintsResumeAt_ = 0;  // game time, s, at which the controls' hints may come back
 };
 
 }  // namespace game

@@ -54,11 +54,15 @@ TEST_F(Display, EachHintComesAndGoesOnceHoweverFastTheControlsArePressed) {
     for (const auto& [hint, states] : history) EXPECT_EQ(states, "010") << hint;
 }
 
-TEST_F(Display, AHintWaitsForItsControlOrForTheBooster) {
+TEST_F(Display, AHintWaitsForItsControlAndMakesWayForTheBoosterOnly) {
     play("wait 8\n expect visible Accelhelp 1\n expect visible Brakehelp 0");
     Leveltarget::isboost = true;
     play("wait 2\n expect visible Boosthelp 1\n expect visible Accelhelp 0");
     play("wait 4\n expect visible Boosthelp 0\n expect visible Brakehelp 0");
+    play("wait 3\n expect visible Accelhelp 1");  // its control is still to be pressed
+    Leveltarget::isboost = true;  // again: no second booster hint, and the hint is back soon
+    play("wait 1.5\n expect visible Accelhelp 0\n expect visible Boosthelp 0");
+    play("wait 3\n expect visible Accelhelp 1");
 }
 
 }  // namespace
