@@ -7,10 +7,10 @@
 namespace game {
 namespace {
 
-void openLevel(const std::string& code, bool local) {
+void openLevel(const std::string& code, bool local, LevelOutcome outcome = {}) {
     MenuState::InCrateLvl = false;
     MenuState::InDownloadLvl = false;
-    LevelParser::mee->getLevelDataAt(code, local);
+    LevelParser::mee->getLevelDataAt(code, local, std::move(outcome));
 }
 
 }  // namespace
@@ -68,7 +68,12 @@ void prevDonloaded::onStart() {
 }
 
 void prevDonloaded::clickcontrol(const Vec2& point) {
-    if (isOver(playBtn, point) && std::exchange(playactive, false)) openLevel(levelName, false);
+    if (!isOver(playBtn, point) || !std::exchange(playactive, false)) return;
+    // One play at a time; a level that could not be had may be tried again.
+    const Ref<prevDonloaded> tile = this;
+    openLevel(levelName, false, {.refused = [tile] {
+                  if (tile) tile->playactive = true;
+              }});
 }
 
 void Tile::describe(Schema& schema) {

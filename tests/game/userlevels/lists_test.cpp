@@ -1,3 +1,6 @@
+#include <fmt/core.h>
+
+#include "engine/gui/screen_picture.h"
 #include "engine/input/input.h"
 #include "game/userlevels/level_strips.h"
 #include "game/userlevels/top_list.h"
@@ -54,6 +57,27 @@ TEST_F(ListsTest, OwnLevelsScrollToTheLastAndOfferWhatTheirStateAllows) {
     EXPECT_TRUE(tiles.front()->child("Edit level").active());
     EXPECT_FALSE(tiles.back()->child("Edit level").active());
     play("tap \"Play level\"\nawait LEVEL_USERS\nexpect stored ulevelss 314152");
+}
+
+TEST_F(ListsTest, APlayedTileWhoseLevelCouldNotBeHadCanBePressedAgain) {
+    play(R"(store-text ulevelss 777777_314152
+            await Menu
+            wait 2
+            tap UserlvlBtn
+            wait 1.5
+            tap openDownloads
+            wait 1.5)");
+    const Vec2 button = SliderControlHorizontal::mee->iconArray.front()
+                            ->child("Play again")
+                            .get<ScreenPicture>()
+                            .screenRect()
+                            .center();
+    for (int press = 0; press < 2; ++press) {
+        SCOPED_TRACE(press);
+        play(fmt::format("tap {} {}\nwait 1", button.x, button.y));
+        play("expect visible invalidCodePopup 1\ntap codeerrorokbtn\nwait 1");
+        play("expect visible invalidCodePopup 0\nexpect scene Menu");
+    }
 }
 
 }  // namespace
