@@ -19,7 +19,8 @@ public:
 
     /// Pixels from the bottom left, enabled or not.
     virtual Rect screenRect() const = 0;
-    bool hitTest(const Vec2& point) const { return screenRect().contains(point); }
+    /// Only while it is shown: a hidden element is not there to be pressed.
+    bool hitTest(const Vec2& point) const { return running() && screenRect().contains(point); }
 
     virtual void draw(Canvas& canvas) const = 0;
     /// At equal depth, texts are in front of pictures; then the one made later is.

@@ -31,7 +31,7 @@ void PressHandler::onFrame() {
 }
 
 void PictureButton::clickcontrol(const Vec2& point) {
-    if (object().get<ScreenPicture>().enabled() && isOver(object(), point)) onPressed();
+    if (isOver(object(), point)) onPressed();
 }
 
 }  // namespace game

@@ -16,8 +16,8 @@ struct Button {
 };
 using Buttons = std::vector<Button>;
 
-/// Whether a point, in pixels from the bottom left, is on a picture where that now stands, shown
-/// or not. A picture that the scene lacks is never hit.
+/// Whether a point, in pixels from the bottom left, is on a picture that is shown. A picture that
+/// the scene lacks is never hit.
 bool isOver(const ScreenPiece& picture, const Vec2& point);
 
 /// Runs the action of every button under the point, in order.

@@ -63,10 +63,11 @@ private:
     Ref<Object> originalBike;
     Vec3 Startposition{};
     float Lowestvaluey = -6;
-    bool makeCameMove = true;  // the view is gliding in
-    bool isstart = false;      // it is travelling to the start
-    bool isend = false;        // or to the finish
-    bool iscrashed = false;    // a new bike is on its way
+    bool makeCameMove = true;   // the view is gliding in
+    bool isstart = false;       // it is travelling to the start
+    bool isend = false;         // or to the finish
+    bool iscrashed = false;     // a new bike is on its way
+    bool zoomPressed_ = false;  // the press under way began on a zoom button
 };
 
 /// Shows or hides the buttons that move the view.

@@ -12,6 +12,8 @@ constexpr Vec3 kOverview{15, 5, -30};
 constexpr Vec3 kTutorialOverview{-3.8f, -2.9f, -14.6f};
 constexpr float kFarthest = -60;
 constexpr float kZoomStep = 0.5f;  // metres a frame
+constexpr std::string_view kZoomIn = "Zoomin";
+constexpr std::string_view kZoomOut = "Zoomout";
 
 /// Also the nearest that the view can zoom.
 Vec3 overview() {
@@ -23,7 +25,10 @@ Vec3 overview() {
 void MainView::moveView() {
     if (makeCameMove) glideIn();
     const Vec2 pointer = input().pointer();
-    if (input().pointerHeld()) clickcontrol(pointer);
+    // A press that began where no zoom button was shown zooms nothing, even once one shows there.
+    if (input().pointerPressed())
+        zoomPressed_ = isOver(kZoomIn, pointer) || isOver(kZoomOut, pointer);
+    if (input().pointerHeld() && zoomPressed_) clickcontrol(pointer);
 
     const bool isBuilding = !EditortargetState::ispaused && !nowinTestMode;
     if (input().pointerPressed() && isBuilding && isOver("Pointend", pointer)) {
@@ -49,14 +54,14 @@ void MainView::stopcamera() {
 void MainView::clickcontrol(const Vec2& point) {
     if (EditortargetState::ispaused || (tutorial() && !tutorial()->allowsZoom())) return;
     Vec3 position = object().position();
-    if (isOver("Zoomin", point)) {
+    if (isOver(kZoomIn, point)) {
         isstart = isend = false;
         if (position.z > kFarthest) {
             if (tutorial()) tutorial()->onZoomed();
             position.z -= kZoomStep;
         }
     }
-    if (isOver("Zoomout", point)) {
+    if (isOver(kZoomOut, point)) {
         isstart = isend = false;
         if (position.z < overview().z) position.z += kZoomStep;
     }
