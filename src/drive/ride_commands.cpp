@@ -1,5 +1,6 @@
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <ostream>
 
 #include <fmt/core.h>
@@ -96,10 +97,44 @@ void rideLevel(Driver& driver, const RidePlan& plan) {
     }
 }
 
+/// Saves a picture every so many seconds of the ride, named by its order and the bike's x.
+class Photographer {
+public:
+    Photographer(Driver& driver, std::string folder, float seconds)
+        : driver_(driver),
+          folder_(std::move(folder)),
+          stride_(std::max(int(std::lround(seconds / kTickSeconds)), 1)) {
+        std::filesystem::create_directories(folder_);
+    }
+
+    void tick() {
+        driver_.tick();
+        if (ticks_++ % stride_ != 0) return;
+        const std::optional<SeenBike> bike = lookAtBike();
+        Display& display = driver_.session().display();
+        display.draw();
+        display.renderer().savePicture(fmt::format("{}/{:03}_x{:.0f}.png", folder_.string(),
+                                                   ticks_ / stride_,
+                                                   bike ? bike->position.x : 0.0f));
+    }
+
+private:
+    Driver& driver_;
+    std::filesystem::path folder_;
+    int stride_;
+    int ticks_ = 0;
+};
+
 void ride(Driver& driver, Words& words) {
     RidePlan plan{.tick = [&] { driver.tick(); }};
     if (words.accept("to")) plan.to = words.number();
     plan.log = words.accept("log");
+    std::optional<Photographer> photographer;
+    if (words.accept("shots")) {
+        const std::string folder = words.text();
+        photographer.emplace(driver, folder, words.number());
+        plan.tick = [&] { photographer->tick(); };
+    }
     rideLevel(driver, plan);
 }
 
