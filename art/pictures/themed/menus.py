@@ -11,6 +11,7 @@ BUTTONS = {
     "settings": ("SETTINGS", "gear", 270, 80),
     "more_games": ("MORE GAMES", "more_games", 310, 80),
     "enter": ("ENTER", "play", 330, 112, MOSS),
+    "locked": ("LOCKED", "lock", 330, 112, STONE),
     "sound_is_on": ("SOUND ON", "sound_on", 380, 96, MOSS),
     "sound_is_off": ("SOUND OFF", "sound_off", 380, 96, BLOOD),
     "share": ("SHARE", "share", 380, 96),

@@ -1,5 +1,6 @@
 #include "game/themed/progress.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <fmt/format.h>
@@ -81,6 +82,11 @@ void storeOwnership() {
 
 void storeAllLevelsOpen() {
     store().setText(kLevels.key, "1_1_1_1_1_1_1_1_1_1_1_1_1_1_1_1_");
+}
+
+bool isWorldLocked(int theme) {
+    return std::ranges::none_of(State::unlockedLevels.at(theme),
+                                [](int flag) { return flag == 1; });
 }
 
 bool isChosenLevelOpen() {

@@ -16,6 +16,8 @@ void storeOwnership();
 /// StaticVariables learns of it from the next UnlockSetter.
 void storeAllLevelsOpen();
 
+/// Whether no level of that world may be played yet.
+bool isWorldLocked(int theme);
 /// Whether the level that currentTheme and levelNumber name exists and may be played.
 bool isChosenLevelOpen();
 /// The next attempt begins at the start, with no coins or time carried over.

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/audio/audio.h"
 #include "game/themed/click_event_manager.h"
 #include "game/themed/progress.h"
@@ -94,6 +96,24 @@ TEST_F(ThemedScreens, ResultsKeepTheBestTimeAndOpenTheNextLevel) {
             expect stored UnlockedLevels 1_1_0_0_0_1_0_0_0_0_0_0_0_0_0_
             tap PLAYOUT
             await ThemeSelection 0.1)");
+}
+
+TEST_F(ThemedScreens, AWorldWithNoOpenLevelSaysSoAndTellsHowToOpenIt) {
+    const auto enterWorld = [&](int theme, const char* look, const std::string& hint) {
+        play("load ThemeSelection");
+        for (int step = 0; step < theme; ++step) click("NEXT"), play("wait 0.6");
+        play(
+            fmt::format("expect texture THEME {}\ntap THEME\nawait LevelSelection\n"
+                        "expect text Hint \"{}\"",
+                        look, hint));
+    };
+    play("await Menu");
+    enterWorld(0, "enter", "Win to open the next");
+    enterWorld(1, "locked", "Win world 1's level 5 first");
+    enterWorld(2, "locked", "Win world 2's level 5 first");
+    finish(0, 4, 30);  // the graveyard's last level opens the town's first
+    enterWorld(1, "enter", "Win to open the next");
+    enterWorld(2, "locked", "Win world 2's level 5 first");
 }
 
 TEST_F(ThemedScreens, AButtonActsWhereTheFingerLifts) {
