@@ -62,9 +62,9 @@ public:
         const float defference1 =
             scenario1Trigger->position().x - mainCamera().object().position().x;
         if (defference1 > 30) placeBeside(*scenario2, *scenario1, -kBlockLength);
-        if (defference1 > 100) placeBeside(*scenario1, *scenario2, -kBlockLength);
+        if (defference1 > kLeapBack) placeBeside(*scenario1, *scenario2, -kBlockLength);
         if (defference1 < 20) placeBeside(*scenario2, *scenario1, kBlockLength);
-        if (defference1 < -60) placeBeside(*scenario1, *scenario2, kBlockLength);
+        if (defference1 < kLeapOn) placeBeside(*scenario1, *scenario2, kBlockLength);
     }
 
     void ResetScenarios() {
@@ -74,6 +74,12 @@ public:
 
 private:
     static constexpr float kBlockLength = 91;
+    // Where the camera, as seen from the first block's mark, sends that block behind the second
+    // or ahead of it (m). It leaps two lengths at a time, so the two must lie further apart than
+    // that: otherwise the camera is past the other one as soon as it has leapt, and it leaps back
+    // on the next frame, and on every frame after.
+    static constexpr float kLeapBack = 116;
+    static constexpr float kLeapOn = kLeapBack - 2 * kBlockLength - 0.5f;
 
     /// Height and depth are always the second block's.
     void placeBeside(Object& block, const Object& other, float offset) {
