@@ -13,9 +13,12 @@ constexpr int kLastLevel = 13;
 constexpr std::array kLevelsThatNeedTheBrake{2, 6, 8, 9, 10, 11, 12, 13};
 constexpr std::array kLevelsWithAFlip{3, 9, 11, 13};
 
-class Campaign : public GameTest, public testing::WithParamInterface<int> {
+class Level : public GameTest {
 protected:
-    void open() { play("load LEVEL" + std::to_string(GetParam()) + "\n tap Skip\n wait 0.5"); }
+    /// Opens the level and sets out that many seconds after Skip.
+    void open(int level, const std::string& start = "0.5") {
+        play("load LEVEL" + std::to_string(level) + "\n tap Skip\n wait " + start);
+    }
 
     /// A crash must bring the fail overlay, which stops the game.
     bool endsInACrash(float seconds) {
@@ -27,6 +30,11 @@ protected:
         play("wait 5\n expect visible LevelReplay 1\n expect timescale 0");
         return true;
     }
+};
+
+class Campaign : public Level, public testing::WithParamInterface<int> {
+protected:
+    void open() { Level::open(GetParam()); }
 };
 
 TEST_P(Campaign, TheTestRiderBeatsTheTargetTime) {
@@ -79,5 +87,28 @@ TEST_P(Clockwork, CanBePassedWheneverThePlayerArrives) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, Clockwork, testing::Values(4, 5, 7, 9, 10, 13),
                          testing::PrintToStringParamName());
+
+/// From the fourth level on, the throttle alone gets nobody through, however long he waits to set
+/// out: a moving obstacle met at one start is missed at another. Each start has a process of its
+/// own, as a level entered from the menu starts afresh.
+class Skill : public Level, public testing::WithParamInterface<std::tuple<int, const char*>> {};
+
+TEST_P(Skill, TheThrottleAloneFinishesNoLevel) {
+    const auto [level, start] = GetParam();
+    open(level, start);
+    play("hold throttle");
+    endsInACrash(70);
+    EXPECT_FALSE(FinishblastState::isfinished);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, Skill,
+                         testing::Combine(testing::Range(4, kLastLevel + 1),
+                                          testing::Values("0.5", "1.5", "2", "3")),
+                         [](const auto& info) {
+                             std::string start = std::get<1>(info.param);
+                             std::ranges::replace(start, '.', '_');
+                             return "LEVEL" + std::to_string(std::get<0>(info.param)) + "_after_" +
+                                    start + "s";
+                         });
 
 }  // namespace
