@@ -25,6 +25,21 @@ TEST_F(Feel, StandsStillThenPullsAwayLevelAndWithoutAHop) {
     EXPECT_LT(speed(), 0.5f);
 }
 
+TEST_F(Feel, PullsALittleLessHardOffGround) {
+    std::vector<std::pair<float, float>> speeds;   // after 1 s and after 8 s
+    for (const float station : {0.0f, 2100.0f}) {  // tagged "Ground", and not
+        startAt(station);
+        play("hold throttle\nwait 1");
+        const float early = speed();
+        play("wait 7");
+        speeds.emplace_back(early, speed());
+    }
+    EXPECT_NEAR(speeds[0].first, 6.5f, 0.2f);
+    EXPECT_NEAR(speeds[1].first, 6, 0.2f);
+    EXPECT_NEAR(speeds[0].second, 20, 0.5f);
+    EXPECT_NEAR(speeds[1].second, 18.5f, 0.5f);
+}
+
 TEST_F(Feel, ClimbsThirtyDegreesFromAStandstill) {
     startAt(300);
     play("hold throttle\nwait 4\nexpect crashed 0");
