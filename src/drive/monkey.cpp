@@ -69,8 +69,8 @@ private:
 
 void addMonkeyCommand(CommandTable& commands) {
     commands["monkey"] = [](Driver& driver, Words& words) {
-        const float end = realTime() + words.number();
-        for (Monkey monkey(driver); realTime() < end;) monkey.act();
+        const float end = unscaledTime() + words.number();
+        for (Monkey monkey(driver); unscaledTime() < end;) monkey.act();
         holdRidingKeys({});
     };
 }

@@ -70,7 +70,7 @@ void rideLevel(Driver& driver, const RidePlan& plan) {
     TestRider rider(findRideHints(driver.options().assetFolders, level));
     rider.skipStopsBefore(lookAtBike()->position.x);
     JumpLog jumps;
-    const float startTime = realTime();
+    const float startTime = unscaledTime();
     float ridingTime = 0;
     while (sceneName() == level && !BodyTriggerCsState::Islevelcompleted) {
         const std::optional<SeenBike> bike = lookAtBike();
@@ -85,7 +85,7 @@ void rideLevel(Driver& driver, const RidePlan& plan) {
         if (rider.waitedFor() > kLongestWait) fail("waited in vain");
         if (bike->position.x >= plan.to) return;  // with the keys still held
         if (plan.log) jumps.note(*bike, driver.out());
-        if (!FinishblastState::isfinished) ridingTime = realTime() - startTime;
+        if (!FinishblastState::isfinished) ridingTime = unscaledTime() - startTime;
         holdRidingKeys(rider.decide(*bike));
         plan.tick();
     }

@@ -48,8 +48,9 @@ inline float gameTime() {
 inline float frameTime() {
     return gameClock().frameTime();
 }
-/// Seconds since launch, paused or not.
-inline float realTime() {
+/// The ticks since launch in seconds, as if the time scale had always been 1: a paused tick counts
+/// in full. No real clock: a slow machine's ticks are as long as a fast one's.
+inline float unscaledTime() {
     return float(gameClock().ticks()) * kTickSeconds;
 }
 inline float timeScale() {

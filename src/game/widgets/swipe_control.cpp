@@ -96,7 +96,7 @@ void SwipeControlXY::onPhysicsStep() {
         for (const Touch& touch : input().touches()) followTouch(touch);
     }
     if (!touched) glide();
-    realtimeStamp = realTime();
+    unscaledStamp = unscaledTime();
 }
 
 void SwipeControlXY::followPointer() {
@@ -177,7 +177,7 @@ void SwipeControlXY::aimAhead() {
 void SwipeControlXY::glide() {
     for (int axis = 0; axis < 2; ++axis) {
         smoothValue[axis] = smoothDamp(smoothValue[axis], currentValue[axis], velocity_[axis],
-                                       maxSpeed[axis], realTime() - realtimeStamp);
+                                       maxSpeed[axis], unscaledTime() - unscaledStamp);
     }
 }
 

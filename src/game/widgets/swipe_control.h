@@ -70,7 +70,7 @@ private:
     Vec2 smoothStartPos{};
     History history_{};
     Vec2 velocity_{};
-    float realtimeStamp = 0;
+    float unscaledStamp = 0;
 };
 
 }  // namespace game
