@@ -29,7 +29,9 @@ struct WindowOptions {
     std::string iconFile;    // a PNG, or empty
 };
 
-/// A window with a depth buffer, and its OpenGL ES 3 context, current on the thread that made it.
+/// A window and its OpenGL ES 3 context, current on the thread that made it. The window has no
+/// depth buffer: the renderer draws the world into a framebuffer of its own, which has one, and
+/// only copies the picture and draws the interface, with no depth test, onto the window's.
 class Window {
 public:
     /// No display, or no OpenGL ES 3, is a FatalError.
