@@ -13,11 +13,11 @@ int ResultScreen::bonusByTargetTime() {
     return inTime ? kFastBonus : kSlowBonus;
 }
 
-std::optional<int> ResultScreen::bonusByTrackLength() {
+int ResultScreen::bonusByTrackLength() {
     constexpr std::array kSlowestRewarded{39, 109, 233};  // seconds
 
     const int length = MenuState::lvldistance;
-    if (length < 1 || length > std::ssize(kSlowestRewarded)) return std::nullopt;
+    if (length < 1 || length > std::ssize(kSlowestRewarded)) return 0;
     const bool inTime = LeveltargetState::secondsRidden() <= kSlowestRewarded[length - 1];
     return inTime ? kFastBonus : kSlowBonus;
 }

@@ -18,8 +18,8 @@ public:
 
     /// The bonus of a campaign level, by its target time.
     static int bonusByTargetTime();
-    /// The bonus of a user-built level, by its length; none when it has no length class.
-    static std::optional<int> bonusByTrackLength();
+    /// The bonus of a user-built level, by its length; 0 when it has no length class.
+    static int bonusByTrackLength();
 
     void Now() { nowclick = true; }
     /// Comes once the screen has settled, and does nothing.

@@ -43,8 +43,8 @@ void TextResultScreen::showScores() const {
     showNumber("Flipsscore", flipScore());
 }
 
-void TextResultScreen::awardAndShow(std::optional<int> bonus) {
-    award(bonus ? *bonus : std::stoi(named<ScreenText>("Timebonus").text));
+void TextResultScreen::awardAndShow(int bonus) {
+    award(bonus);
     showNumber("Timebonus", timebonus);
     showNumber("Totallevelscore", totalScore());
     showNumber("Cash", cashtoassign);

@@ -17,9 +17,8 @@ protected:
     static void sizeTexts();
     /// Writes the level score and the flip score.
     void showScores() const;
-    /// Pays, and writes the bonus, the total and the coins. With no bonus given, the one that the
-    /// scene shows counts.
-    void awardAndShow(std::optional<int> bonus);
+    /// Pays, and writes the bonus, the total and the coins.
+    void awardAndShow(int bonus);
 };
 
 }  // namespace game

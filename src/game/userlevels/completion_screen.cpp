@@ -50,7 +50,7 @@ void NewLvlCompleteUsercreating::onStart() {
     cashLineDivisor_ = 10;
     acceptTerms(true);
     slideIn();
-    award(bonusByTrackLength().value_or(0));
+    award(bonusByTrackLength());
     object().get<SoundSource>().play();
     // Its pause button would show through.
     if (!isTestRide()) named<Leveltarget>("Leveltarget").setEnabled(false);

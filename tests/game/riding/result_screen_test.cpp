@@ -53,12 +53,12 @@ TEST(TrackLengthBonus, RewardsEveryTimeUpToTheLimit) {
     struct Case {
         int length;
         int seconds;
-        std::optional<int> bonus;
+        int bonus;
     };
     for (const auto& [length, seconds, bonus] :
          {Case{1, 39, 3000}, Case{1, 40, 1000}, Case{1, 65, 1000}, Case{2, 55, 3000},
           Case{2, 109, 3000}, Case{2, 110, 1000}, Case{3, 233, 3000}, Case{3, 234, 1000},
-          Case{0, 5, std::nullopt}}) {
+          Case{0, 5, 0}}) {
         MenuState::lvldistance = length;
         LeveltargetState::roundedRestSeconds = -seconds;
         EXPECT_EQ(ResultScreen::bonusByTrackLength(), bonus) << length << ", " << seconds << " s";
