@@ -1,6 +1,9 @@
 #include "engine/platform/store.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 #include "engine/base/errors.h"
@@ -29,6 +32,12 @@ const T* Store::find(std::string_view key) const {
 int Store::getInt(std::string_view key, int fallback) const {
     const int* value = find<int>(key);
     return value ? *value : fallback;
+}
+
+void Store::addInt(std::string_view key, int amount) {
+    constexpr int64_t kMost = std::numeric_limits<int>::max();
+    constexpr int64_t kLeast = std::numeric_limits<int>::min();
+    setInt(key, int(std::clamp(int64_t(getInt(key)) + amount, kLeast, kMost)));
 }
 
 std::string Store::getText(std::string_view key, std::string_view fallback) const {

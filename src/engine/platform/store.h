@@ -32,6 +32,9 @@ public:
     std::string printed(std::string_view key) const;
 
     void setInt(std::string_view key, int value) { set(key, value); }
+    /// Adds to a whole number (a missing key holds 0), stopping at the largest or smallest one
+    /// that the store holds rather than wrapping round.
+    void addInt(std::string_view key, int amount);
     void setText(std::string_view key, std::string_view value) { set(key, std::string(value)); }
 
     /// Hands the changes since the last commit to a writer thread; does not wait for the disk. A

@@ -28,14 +28,10 @@ constexpr Offer kDownload{"freeCoinsDownload", "Buydownload", gameEnum::Download
                           "Getdownloadcoins", 2500};
 constexpr std::array kOffers{kLike, kShare, kDownload};
 
-void addTo(const char* key, int amount) {
-    store().setInt(key, store().getInt(key) + amount);
-}
-
 void payOwed(int coins = store().getInt(kCoinsOwed)) {
     if (coins == 0) return;
-    addTo(kCoinsOwed, -coins);
-    addTo(gameEnum::Earnedcash, coins);
+    store().addInt(kCoinsOwed, -coins);
+    store().addInt(gameEnum::Earnedcash, coins);
 }
 
 /// Three offers of free coins, each good once.
@@ -62,7 +58,7 @@ public:
 private:
     void take(const Offer& offer) {
         store().setText(offer.flag, "true");
-        addTo(kCoinsOwed, offer.coins);
+        store().addInt(kCoinsOwed, offer.coins);
         callLater(offer.payment, 2);
         playUiSound("purchase");
         checkLocks();

@@ -41,8 +41,8 @@ int ResultScreen::flipScore() {
 
 void ResultScreen::award(int bonus) {
     timebonus = bonus;
-    cashtoassign = store().getInt(gameEnum::Earnedcash) + totalScore() / 2;
-    store().setInt(gameEnum::Earnedcash, cashtoassign);
+    store().addInt(gameEnum::Earnedcash, totalScore() / 2);
+    cashtoassign = store().getInt(gameEnum::Earnedcash);
     triggercheckState::savepos = {};
     LeveltargetState::isreset = true;
 }

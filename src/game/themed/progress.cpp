@@ -65,6 +65,10 @@ void storeTotalCoins(int coins) {
     store().setInt(kCoins, coins);
 }
 
+void addToTotalCoins(int coins) {
+    store().addInt(kCoins, coins);
+}
+
 void storeUnlockedLevels() {
     store().setText(kLevels.key, written(State::unlockedLevels));
 }

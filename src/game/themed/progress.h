@@ -8,6 +8,8 @@ namespace game::themed {
 
 int totalCoins();
 void storeTotalCoins(int coins);
+/// Stops at the most coins that can be stored.
+void addToTotalCoins(int coins);
 
 // These write what StaticVariables holds.
 void storeUnlockedLevels();

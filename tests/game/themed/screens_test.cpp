@@ -116,6 +116,13 @@ TEST_F(ThemedScreens, AWorldWithNoOpenLevelSaysSoAndTellsHowToOpenIt) {
     enterWorld(2, "locked", "Win world 2's level 5 first");
 }
 
+TEST_F(ThemedScreens, CoinsStopAtTheMostThatCanBeStored) {
+    play("store-int TotalCoins 2147483600");
+    State::coinCount = 99;
+    finish(0, 0, 75);
+    play("expect stored TotalCoins 2147483647\nexpect text TotalCoins 2147483647");
+}
+
 TEST_F(ThemedScreens, AButtonActsWhereTheFingerLifts) {
     play(R"(load LevelFail
             down RETRY

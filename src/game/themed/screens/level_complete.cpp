@@ -47,7 +47,7 @@ void LevelComplete::onStart() {
     forgetCheckPoint();
     SetFontSize();
     SetBestTime();
-    storeTotalCoins(totalCoins() + State::coinCount);
+    addToTotalCoins(State::coinCount);
     _totalCoins->text = std::to_string(totalCoins());
     if (State::levelNumber == kLevelsPerTheme - 1) _nextLevel->setEnabled(false);
     UnlockNextLevel();
