@@ -39,6 +39,7 @@ Rect fittedIn(const Rect& room, const Texture& texture) {
 
 void Gui::box(const Rect& area, std::string_view text, const GuiStyle& style) {
     const Rect placed = style.placed(area);
+    take(placed);
     style.drawFrame(canvas(), placed, false, color);
     style.drawText(canvas(), placed, text, color);
 }
@@ -64,6 +65,7 @@ bool Gui::button(const Rect& area, const TexturePtr& picture, const GuiStyle& st
 }
 
 bool Gui::buttonFrame(const Rect& area, const GuiStyle& style, Color& tint) {
+    take(area);
     const bool under = hits(area, press_.start) && hits(area, pointer());
     if (under && input().pointerPressed()) press_.onButton = true;
     const bool held = under && press_.onButton;
@@ -79,6 +81,7 @@ bool Gui::buttonFrame(const Rect& area, const GuiStyle& style, Color& tint) {
 void Gui::textField(const Rect& area, std::string& text, int maxLength, const GuiStyle& style) {
     const Rect placed = style.placed(area);
     if (!canvas().shows(placed)) return;
+    take(placed);
     if (!focus_ || (input().pointerPressed() && hits(placed, pointer()))) focus_ = &text;
     const bool focused = focus_ == &text;
     focusShown_ |= focused;
@@ -116,6 +119,7 @@ Vec2 Gui::beginScrollView(const Rect& view, Vec2 offset, const Rect& content) {
     if (hits(view, pointer())) offset -= input().wheel() * kWheelStep * layoutScale();
     offset = glm::clamp(offset, Vec2(0), range);
 
+    take(view);
     recorded_.clip = canvas().onScreen(view);
     scroll_ = Vec2(view.x - content.x, view.y - content.y) - offset;
     return offset;
@@ -126,8 +130,19 @@ void Gui::endScrollView() {
     scroll_ = {};
 }
 
+bool Gui::covers(const Vec2& point) const {
+    return std::ranges::any_of(taken_, [&](const Taken& taken) {
+        return taken.area.contains(point) && (!taken.clip || taken.clip->contains(point));
+    });
+}
+
+void Gui::take(const Rect& area) {
+    taken_.push_back({canvas().onScreen(area), recorded_.clip});
+}
+
 void Gui::beginPass() {
     recorded_.clear();
+    taken_.clear();
     focusShown_ = false;
     if (input().pointerPressed()) press_ = {.start = pointer(), .previous = pointer()};
     const auto& touches = input().touches();

@@ -44,6 +44,15 @@ public:
     Vec2 beginScrollView(const Rect& view, Vec2 offset, const Rect& content);
     void endScrollView();
 
+    /// Whether the last pass put a box, button, field or scroll view under a point, in pixels from
+    /// the top left: a press there is the interface's, not the scene's behind it.
+    bool covers(const Vec2& point) const;
+    /// How many areas the pass has covered so far.
+    std::size_t covered() const { return taken_.size(); }
+    /// Uncovers the areas covered since covered() gave `count`, for what this pass drew and then
+    /// took away, so that the next press goes through to what is behind.
+    void uncover(std::size_t count) { taken_.resize(std::min(count, taken_.size())); }
+
     void beginPass();
     void endPass();
     /// Screen pictures and texts, with the interface as the last pass recorded it.
@@ -65,6 +74,8 @@ private:
     Canvas& canvas();
     /// Whether a point of the screen is on an area, under the present matrix and clip.
     bool hits(const Rect& area, const Vec2& point);
+    /// Notes that an area of the present matrix and clip is the interface's.
+    void take(const Rect& area);
     /// Takes a button's input and draws its frame. `tint` is the colour for what goes on it.
     bool buttonFrame(const Rect& area, const GuiStyle& style, Color& tint);
 
@@ -76,6 +87,11 @@ private:
     Canvas recorded_;
     Canvas painted_;
     std::vector<const ScreenElement*> elements_;
+    struct Taken {
+        Rect area;  // on the screen
+        std::optional<Rect> clip;
+    };
+    std::vector<Taken> taken_;  // by this pass, or the last one until the next begins
 };
 
 inline Gui& gui() {

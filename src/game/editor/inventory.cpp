@@ -66,6 +66,7 @@ void Inventory::holdCamera() {
 
 void Inventory::onInterface() {
     if (IsTestingModeEnabled) return;
+    const std::size_t covered = gui().covered();
     const int width = screenWidth();
     const float scale = layoutScale();
     gui().box({10 * scale, 0, width - width / 35, screenHeight() / 6.8}, "", bg);
@@ -84,6 +85,8 @@ void Inventory::onInterface() {
     }
     gui().endScrollView();
     drawScrollButtons(content.width - view.width);
+    // The new piece is selected, which hides the bar from the next pass on.
+    if (RTController::selectedObject) gui().uncover(covered);
 }
 
 void Inventory::drawScrollButtons(float range) {

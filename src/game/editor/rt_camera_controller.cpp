@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "game/editor/controls.h"
 #include "game/editor/tutorial_check.h"
 
 namespace game {
@@ -34,7 +35,8 @@ void RTCameraController::notePointer() {
 
 void RTCameraController::onFrame() {
     if (!cameraSliderOn) return;
-    if (input().pointerPressed() && !MainViewState::nowinTestMode && !EditortargetState::ispaused) {
+    const bool isBuilding = !MainViewState::nowinTestMode && !EditortargetState::ispaused;
+    if (input().pointerPressed() && isBuilding && !isOnControl(input().pointer())) {
         mouseDown = true;
         notePointer();
     }

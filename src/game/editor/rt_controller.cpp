@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/ride_state.h"
+#include "game/editor/controls.h"
 #include "game/editor/inventory.h"
 #include "game/editor/leveleditorsound.h"
 #include "game/editor/main_view.h"
@@ -81,12 +82,13 @@ void RTController::release() {
 
 void RTController::press(const Vec2& pointer) {
     if (pointer.y < screenHeight() - screenHeight() / 1.05) return;
-    if (isOverDeleteBox(pointer)) {
+    // The bin shows only while a piece is selected, and takes the press for itself.
+    if (selectedObject && isOverDeleteBox(pointer)) {
         editorSound().Checksound(Leveleditorsound::kDelete);
-        if (tutorial() || !selectedObject) return;
-        remove(*selectedObject);
+        if (!tutorial()) remove(*selectedObject);
+        return;
     }
-    pick(pointer);
+    if (!isOnControl(pointer)) pick(pointer);
 }
 
 void RTController::remove(Object& piece) {

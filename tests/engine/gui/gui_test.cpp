@@ -129,6 +129,31 @@ TEST_F(GuiTest, DraggingAViewScrollsItAndPressesNothing) {
     EXPECT_EQ(acts, 1);
 }
 
+TEST_F(GuiTest, WhatTheLastPassDrewCoversTheScreenUntilTheNextDrawsOtherwise) {
+    bool drawn = true;
+    pass = [&] {
+        if (!drawn) return;
+        gui().matrix = glm::translate(Mat4(1), Vec3(1000, 0, 0));
+        gui().box({0, 0, 50, 50}, "");
+        gui().matrix = Mat4(1);
+        gui().beginScrollView({0, 0, 300, 100}, {}, {0, 0, 400, 100});
+        gui().button({250, 0, 100, 100}, "", plain);  // beyond the view from x 300
+        gui().endScrollView();
+    };
+    tick();
+    const std::pair<Vec2, bool> cases[] = {
+        {{1010, 10}, true},  {{1060, 10}, false},  // the box, moved by the matrix
+        {{150, 50}, true},   {{320, 50}, false},   // the view, but not its clipped button
+        {{150, 150}, false},
+    };
+    for (const auto& [point, covered] : cases) {
+        EXPECT_EQ(gui().covers(point), covered) << point.x << " " << point.y;
+    }
+    drawn = false;
+    tick();
+    EXPECT_FALSE(gui().covers({1010, 10}));
+}
+
 TEST_F(GuiTest, TypingGoesToTheFieldOnScreenAndCountsCharacters) {
     std::string parked;
     std::string name;
