@@ -49,7 +49,10 @@ int main(int argc, char** argv) try {
     app.add_option("--data-dir", options.dataFolder, "Where the levels are kept");
     app.add_option("--assets", options.assetFolder, "In place of the shipped starters and terms");
     app.add_option("--game-version", options.version, "Games of another version offer an update");
-    app.add_option("--threads", options.threads, "Threads that answer")->check(CLI::Range(1, 64));
+    // Its default differs from machine to machine, and the manual page is made from this help.
+    app.add_option("--threads", options.threads, "Threads that answer; default one a core, 2 to 16")
+        ->check(CLI::Range(1, 64))
+        ->default_str("");
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& help) {
