@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@ inline constexpr int kThemeCount = 5;
 inline constexpr int kLengthCount = 3;
 /// No number in a level text is further from zero.
 inline constexpr float kLargestNumber = 100'000;
+/// The most that a level server takes, and so the most that one may hand out.
+inline constexpr size_t kLargestServedText = 256 * 1024;  // bytes
+inline constexpr size_t kMostServedPieces = 2000;
 
 struct Piece {
     std::string name;  // one of kPieceNames
@@ -38,5 +42,8 @@ std::string writeLevel(const Level& level);
 /// Checks the whole text, which may come from anyone: a level that it gives can be built. When it
 /// gives none, `problem` receives a one-line reason that quotes nothing of the text.
 std::optional<Level> readLevel(std::string_view text, std::string* problem = nullptr);
+/// As readLevel, for a text that came from a level server: one beyond the server's own limits
+/// cannot be an honest answer, and would stall the device that built it.
+std::optional<Level> readServedLevel(std::string_view text, std::string* problem = nullptr);
 
 }  // namespace levelformat

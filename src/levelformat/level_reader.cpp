@@ -97,4 +97,19 @@ std::optional<Level> readLevel(std::string_view text, std::string* problem) {
     }
 }
 
+std::optional<Level> readServedLevel(std::string_view text, std::string* problem) {
+    const auto refuse = [&](const std::string& why) {
+        if (problem) *problem = why;
+        return std::nullopt;
+    };
+    if (text.size() > kLargestServedText) {
+        return refuse(fmt::format("a level has at most {} bytes", kLargestServedText));
+    }
+    std::optional<Level> level = readLevel(text, problem);
+    if (level && level->pieces.size() > kMostServedPieces) {
+        return refuse(fmt::format("a level has at most {} pieces", kMostServedPieces));
+    }
+    return level;
+}
+
 }  // namespace levelformat

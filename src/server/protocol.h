@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levelformat/level.h"
 #include "server/level_server.h"
 #include "server/level_store.h"
 #include "server/message.h"
@@ -10,9 +11,9 @@ namespace server {
 /// asked on several threads at once.
 class Protocol {
 public:
-    static constexpr size_t kLargestText = 256 * 1024;
+    static constexpr size_t kLargestText = levelformat::kLargestServedText;
     static constexpr size_t kLargestBody = kLargestText + 4096;  // and the form around it
-    static constexpr size_t kMostPieces = 2000;
+    static constexpr size_t kMostPieces = levelformat::kMostServedPieces;
 
     explicit Protocol(const ServerOptions& options);
 

@@ -102,7 +102,10 @@ void LevelParser::refuseLevel(const LevelOutcome& outcome) {
 
 bool LevelParser::parseLevelXMAndLCreateObjs(std::string_view text) {
     std::string problem;
-    std::optional<levelformat::Level> level = levelformat::readLevel(text, &problem);
+    return takeLevel(levelformat::readLevel(text, &problem), problem);
+}
+
+bool LevelParser::takeLevel(std::optional<levelformat::Level> level, const std::string& problem) {
     if (!level) {
         logDebug("level text refused: {}", problem);
         return false;

@@ -71,6 +71,8 @@ private:
 
     void forerrorpop(const Vec2& point);
     void refuseLevel(const LevelOutcome& outcome);
+    /// Changes scene to the level; false, with the reason logged, when there is none.
+    static bool takeLevel(std::optional<levelformat::Level> level, const std::string& problem);
     static void localSaveFun(const Submission& level);
     static void takeNewCode(Submission& level);
 

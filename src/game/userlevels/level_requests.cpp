@@ -43,7 +43,8 @@ Routine LevelParser::loadLevel(std::string code, LevelOutcome outcome) {
     const std::string file = serverAddress("xmls/" + percentEncoded(levelformat::fileNameOf(code)));
     const WebReply reply = co_await http().get(file);
     HideLoading();
-    if (reply.ok() && parseLevelXMAndLCreateObjs(reply.body)) {
+    std::string problem;
+    if (reply.ok() && takeLevel(levelformat::readServedLevel(reply.body, &problem), problem)) {
         outcome.opened();
         startRoutine(hitCountPlay(code));
     } else {

@@ -1,8 +1,15 @@
+#include <fmt/core.h>
+
+#include "engine/base/installation.h"
 #include "game/core/editor_state.h"
 #include "game/core/menu_state.h"
 #include "game/userlevels/level_parser.h"
 #include "game/userlevels/server_address.h"
+#include "levelformat/level.h"
+#include "server/level_store.h"
+#include "server/shipped_content.h"
 #include "support/game_test.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -48,6 +55,50 @@ TEST_F(LoadingTest, ASavedLevelComesBackAsItWasEvenWithoutANetwork) {
             expect pos LevelComplete_End 500 * *
             expect pos Crash * -200..-80 *
             expect stored ulevelss 111111)");
+}
+
+struct WithDataFolder {
+    TemporaryFolder data;
+};
+
+/// Levels that the server could not have taken from any device, put straight into its store. The
+/// folder goes after the game, which saves into it as it ends.
+class ServedLevelTest : public WithDataFolder, public GameTest {
+protected:
+    ServedLevelTest() { arguments = {"--data-dir", data.path().c_str()}; }
+
+    void serve(const std::string& code, const std::string& text) const {
+        server::LevelStore levels(data.path() + "/levels");
+        ASSERT_TRUE(levels.upload(code, text, 0));
+        ASSERT_TRUE(levels.registerLevel(code, "Tester", 0));
+    }
+
+    /// The first shipped level with small cones added high over it, out of the rider's way, to
+    /// make up `count` pieces.
+    static std::string withConesUpTo(size_t count, const std::string& padding = {}) {
+        const std::string starter = server::readStarterLevels(shippedAssetFolder()).at(0).text;
+        levelformat::Level level = levelformat::readLevel(starter).value();
+        for (int cone = 0; level.pieces.size() < count; ++cone) {
+            level.pieces.push_back({"SmallCone", float(cone % 100) * 5, 60.0f + float(cone / 100)});
+        }
+        std::string text = levelformat::writeLevel(level);
+        return text.insert(text.find("<el"), padding);
+    }
+};
+
+TEST_F(ServedLevelTest, ALevelBeyondWhatTheServerTakesIsRefusedBeforeTheSceneChanges) {
+    serve("111111", withConesUpTo(2000));
+    serve("222222", withConesUpTo(2001));
+    serve("333333", withConesUpTo(0, "<!--" + std::string(256 * 1024, '-') + "-->"));
+    play("await Menu\nwait 1");
+    for (const char* code : {"222222", "333333"}) {
+        SCOPED_TRACE(code);
+        LevelParser::mee->getLevelDataAt(code, false);
+        play("wait 1\nexpect scene Menu\nexpect visible invalidCodePopup 1\ntap codeerrorokbtn");
+    }
+    LevelParser::mee->getLevelDataAt("111111", false);
+    play("await LEVEL_USERS\nride");
+    EXPECT_EQ(LevelParser::allnodes.size(), 2000u);
 }
 
 TEST(DailyCountdownTest, RunsForMostOfADayOnceAskedTo) {
