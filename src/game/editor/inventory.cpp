@@ -123,7 +123,7 @@ void Inventory::creatObject(std::string_view name) {
     piece.setTag("Inventory");
     MainView::allobjs.emplace_back(piece);
     RTController::InventortList.emplace_back(piece);
-    named("RTControllers").setPosition(piece.position());
+    named<RTController>("RTControllers").placeAt(piece.position());
     RTController::selectedObject = RTController::highLightedObject = tempp = piece;
 }
 

@@ -24,6 +24,7 @@ constexpr float kHeldAlpha = 0.8f;
 constexpr float kLeastDeleteSide = 50;  // pixels
 constexpr std::string_view kRing = "RotatingPlane";
 constexpr std::string_view kDisc = "TranslatingPlane";
+constexpr std::string_view kFace = "Face";  // holds both
 
 bool isOverDeleteBox(const Vec2& pointer) {
     const Rect& box = MainView::closeBtnBox();
@@ -53,6 +54,19 @@ ENGINE_COMPONENT(RTController);
 void RTController::describe(Schema& schema) {
     schema.field("rotX", rotX);
     schema.field("rotY", rotY);
+}
+
+// The disc and the ring stand nearer the camera than the piece, so as to show over it. They are
+// kept on the line from the camera to the piece's middle: on the screen they cover that middle
+// wherever the view is, and a drag, which keeps the piece's middle under the finger, keeps them
+// there too.
+void RTController::lineUpFace() {
+    Object& face = object().child(kFace);
+    const float lift = face.localPosition().z * object().scale().z;  // stays as the scene has it
+    const Vec3 eye = mainCamera().object().position();
+    const Vec3 middle = object().position();
+    const float share = (middle.z + lift - eye.z) / (middle.z - eye.z);
+    face.setPosition(eye + (middle - eye) * share);
 }
 
 void RTController::onFrame() {
@@ -157,7 +171,7 @@ void RTController::move(const Vec2& pointer) {
     Vec3 target(inWorld(pointer, *highLightedObject) + transOffset, 0);
     target.y = std::max(target.y, kDeepest);
     highLightedObject->setPosition(target);
-    object().setPosition(target);
+    placeAt(target);
 }
 
 void RTController::letGo() {
@@ -166,8 +180,13 @@ void RTController::letGo() {
     showViewButtons(true);
 }
 
+void RTController::placeAt(const Vec3& point) {
+    object().setPosition(point);
+    lineUpFace();
+}
+
 void RTController::park() {
-    object().setPosition(kParked);
+    placeAt(kParked);
     ControllerOnScreen = isRotating = isTranslating = false;
 }
 

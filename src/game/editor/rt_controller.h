@@ -22,9 +22,13 @@ public:
     void remove(Object& piece);
     /// Puts the handle away and gives the view's own controls back.
     void letGo();
+    /// Puts the handle on a point of the track.
+    void placeAt(const Vec3& point);
 
     void describe(Schema& schema) override;
     void onFrame() override;
+    /// Once the camera has moved.
+    void onLateFrame() override { lineUpFace(); }
 
 private:
     void release();
@@ -35,6 +39,7 @@ private:
     void turn(const Vec2& pointer);
     void move(const Vec2& pointer);
     void park();
+    void lineUpFace();
     /// Degrees about the ring's middle, as the screen shows it.
     float angleOf(const Vec2& pointer) const;
     void setAlpha(std::string_view plane, float alpha);

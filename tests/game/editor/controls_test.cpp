@@ -129,4 +129,23 @@ TEST_F(ControlsTest, WhereAHiddenControlStoodAPressDoesNothingOfIts) {
     EXPECT_EQ(RTController::selectedObject.get(), &behindTheBin);
 }
 
+// The handle is drawn nearer the camera than its piece, and must still keep under the finger.
+TEST_F(ControlsTest, ADraggedHandleStaysUnderThePointer) {
+    const std::pair<const char*, Vec2> cases[] = {
+        {"load LevelEditor\nwait 2\ntap 630 668\nwait 0.1", {200, 250}},  // a ramp
+        {"load TutorialScene\nwait 2\ntap 312 668\nwait 0.1", {700, 400}},
+    };
+    for (const auto& [opening, to] : cases) {
+        SCOPED_TRACE(opening);
+        play(opening);
+        const auto handle = [] { return onScreen(named("TranslatingPlane").position()); };
+        const Vec2 from = handle();
+        play(fmt::format("down {} {}\nmove {} {}\nmove {} {}", from.x, from.y, (from.x + to.x) / 2,
+                         (from.y + to.y) / 2, to.x, to.y));
+        EXPECT_LT(glm::distance(handle(), to), 3) << handle().x << " " << handle().y;
+        play("up");
+        EXPECT_LT(glm::distance(onScreen(RTController::selectedObject->position()), to), 3);
+    }
+}
+
 }  // namespace
