@@ -13,7 +13,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/text3d.h"
 #include "game/core/ride_state.h"
-#include "game/themed/ride/game_manager.h"
 
 namespace drive {
 namespace {
@@ -51,11 +50,7 @@ std::string answer(Driver& driver, Words& words) {
     if (sceneName().empty()) driver.settle();
     if (what == "scene") return sceneName();
     if (what == "timescale") return fmt::format("{}", timeScale());
-    if (what == "crashed") {
-        if (sceneName() == "LEVEL_USERS") return flag(hasCrashed());  // it clears the flag at once
-        return flag(game::Motorcycle_ControllerState::crash ||
-                    game::themed::GameManager::isGameOver());
-    }
+    if (what == "crashed") return flag(game::riderHasCrashed());
     if (what == "pos") return numbers(named(words.text()).position());
     if (what == "angles") return numbers(named(words.text()).angles());
     if (what == "text") return textOf(named(words.text()));

@@ -80,7 +80,7 @@ void rideLevel(Driver& driver, const RidePlan& plan) {
             throw ScriptError(fmt::format("{} at ({:.1f}, {:.1f}), pitched {:.0f} degrees", what,
                                           bike->position.x, bike->position.y, bike->pitch));
         };
-        if (hasCrashed()) fail("crashed");
+        if (game::riderHasCrashed()) fail("crashed");
         if (rider.stuckFor() > kLongestStall) fail("stuck");
         if (rider.waitedFor() > kLongestWait) fail("waited in vain");
         if (bike->position.x >= plan.to) return;  // with the keys still held

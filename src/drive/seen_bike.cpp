@@ -2,7 +2,6 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
-#include "game/riding/bike/motorcycle_controller.h"
 #include "game/themed/ride/game_manager.h"
 
 namespace drive {
@@ -61,10 +60,6 @@ SeenBike::Landing SeenBike::foreseeLanding() const {
         point += flight * kStep;
     }
     return {seconds, 0};
-}
-
-bool hasCrashed() {
-    return game::Motorcycle_Controller::crashed || GameManager::isGameOver();
 }
 
 std::optional<SeenBike> lookAtBike() {

@@ -35,9 +35,6 @@ struct SeenBike {
     Landing foreseeLanding() const;
 };
 
-/// In either game.
-bool hasCrashed();
-
 /// Nothing when there is no bike.
 std::optional<SeenBike> lookAtBike();
 

@@ -5,8 +5,21 @@
 // Statics of the bike and its contacts that other classes touch. Class X inherits XState.
 namespace game {
 
+/// The rider of the bike in play, in either game.
+struct RiderState {
+    /// He has come off his bike: what a player sees as a crash. Each game's bike sets it as its
+    /// rider falls, and clears it as it starts and as it goes, so that a crash lasts while its
+    /// wreck lies there. Scripts, the test rider and the game read it alike, through
+    /// riderHasCrashed().
+    static inline bool crashed = false;
+};
+
+inline bool riderHasCrashed() {
+    return RiderState::crashed;
+}
+
 struct Motorcycle_ControllerState {
-    static inline bool crash = false;
+    static inline bool crash = false;  // something has struck the rider; the bike acts on it
     static inline bool isControllable = true;
     static inline int score = 0;  // flip points of this ride; shown times 10
 };

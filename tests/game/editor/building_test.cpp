@@ -147,6 +147,8 @@ TEST_F(EditorTest, ARiderThrownOverTheLineHasFinished) {
     Motorcycle_ControllerState::crash = true;
     play("wait 0.9");
     ASSERT_TRUE(BodyTriggerCsState::Islevelcompleted);
+    // No new bike comes for him: he lies there, crashed, until the completion screen opens.
+    play("wait 0.5\nexpect crashed 1");
     play("wait 5\ntap Replaya_lvl\nwait 2");
     tap(kTestRide);
     play("wait 0.1\nride to 30");

@@ -4,6 +4,7 @@
 
 #include "drive/seen_bike.h"
 #include "game/core/editor_state.h"
+#include "game/core/ride_state.h"
 #include "game/userlevels/level_parser.h"
 #include "support/game_test.h"
 
@@ -44,7 +45,7 @@ TEST_P(PipeTest, CarriesTheBikeUpItsCurveAndBack) {
     float highest = kNone, lowest = -kNone, farthest = kNone, backTo = -kNone;
     for (int tick = 0; tick < 10 * kTicksPerSecond; ++tick) {
         driver().tick();
-        ASSERT_FALSE(drive::hasCrashed()) << "after " << tick << " ticks";
+        ASSERT_FALSE(game::riderHasCrashed()) << "after " << tick << " ticks";
         const std::optional<drive::SeenBike> bike = drive::lookAtBike();
         ASSERT_TRUE(bike);
         const engine::Vec3& at = bike->position;

@@ -18,7 +18,7 @@ class RagDoll : public BikeTest, public testing::WithParamInterface<Crash> {};
 TEST_P(RagDoll, ComesToRestInOnePiece) {
     startAt(GetParam().start);
     play(GetParam().script);
-    ASSERT_TRUE(driver().waitUntil([] { return Motorcycle_Controller::crashed; }, 8));
+    ASSERT_TRUE(driver().waitUntil(riderHasCrashed, 8));
     named("Levelfail").setActive(false);  // it would stop the clock
 
     std::vector<std::pair<const Object*, float>> bones;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/content/scenes.h"
+#include "game/core/ride_state.h"
 #include "game/themed/ride/game_manager.h"
 #include "game/themed/static_variables.h"
 #include "support/game_test.h"
@@ -28,7 +29,7 @@ protected:
         driver().waitUntil(
             [&] {
                 if (sceneName() != level) return true;
-                const bool over = !GameManager::isGameOver() && std::abs(pitch()) > 90;
+                const bool over = !riderHasCrashed() && std::abs(pitch()) > 90;
                 current = over ? current + kTickSeconds : 0;
                 longest = std::max(longest, current);
                 return false;

@@ -22,11 +22,9 @@ protected:
 
     /// A crash must bring the fail overlay, which stops the game.
     bool endsInACrash(float seconds) {
-        const auto isOver = [] {
-            return Motorcycle_Controller::crashed || FinishblastState::isfinished;
-        };
+        const auto isOver = [] { return riderHasCrashed() || FinishblastState::isfinished; };
         driver().waitUntil(isOver, seconds);
-        if (!Motorcycle_Controller::crashed) return false;
+        if (!riderHasCrashed()) return false;
         play("wait 5\n expect visible LevelReplay 1\n expect timescale 0");
         return true;
     }

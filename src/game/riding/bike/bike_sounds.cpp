@@ -25,7 +25,7 @@ void BikeSounds::describe(Schema& schema) {
 }
 
 void BikeSounds::onLateFrame() {
-    const bool crashed = Motorcycle_Controller::crashed;
+    const bool crashed = riderHasCrashed();
     if (crashed && !std::exchange(crashHeard_, true))
         audio().playAtPoint(crash, object().position());
 

@@ -57,7 +57,7 @@ void Motorcycle_Controller::onStart() {
     rightTexture = named<ScreenPicture>("Right");
     input().setMultiTouch(true);
 
-    crash = crashed = false;
+    crash = RiderState::crashed = false;
     isControllable = true;
     score = 0;
     if (!BodyTriggerCsState::EditorlevelComplete) Lookcam();
@@ -71,7 +71,11 @@ void Motorcycle_Controller::onFrame() {
         readTouches();
         scoreFlips();
     }
-    if (crash && !crashed) fall();
+    if (crash && !riderHasCrashed()) fall();
+}
+
+void Motorcycle_Controller::onDestroy() {
+    RiderState::crashed = false;
 }
 
 void Motorcycle_Controller::Lookcam() {
@@ -126,7 +130,7 @@ void Motorcycle_Controller::fall() {
         }
     }
     isControllable = false;
-    crashed = true;
+    RiderState::crashed = true;
     Reloadlevel();
 }
 

@@ -12,7 +12,6 @@ namespace game {
 /// The forces are in bike_forces.cpp.
 class Motorcycle_Controller : public Component, public Motorcycle_ControllerState {
 public:
-    static inline bool crashed = false;   // `crash` has been acted on
     static inline bool onGround = false;  // the rear wheel stands on something tagged "Ground"
 
     bool stuntmode = false;  // no hip forces from the forward lean and the throttle in the air
@@ -47,6 +46,7 @@ public:
     void onStart() override;
     void onFrame() override;
     void onPhysicsStep() override;
+    void onDestroy() override;
 
 private:
     void readTouches();

@@ -7,6 +7,7 @@
 #include "engine/content/templates.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "game/core/ride_state.h"
 #include "game/themed/music.h"
 #include "game/themed/static_variables.h"
 
@@ -81,7 +82,7 @@ void GameManager::onFrame() {
     if (input().keyPressed(Key::L)) LevelComplete();
     const float elapsed = std::floor(float(gameClock().now() - startTime));
     State::gameTime = std::floor(elapsed + State::tempGameTime);
-    if (_gameState == GameStates::GameEnd) return;
+    if (riderHasCrashed()) return;
     coinsText->text = std::to_string(State::coinCount);
     timeText->text = SetTimerFormat(State::gameTime);
 }
@@ -97,7 +98,6 @@ void GameManager::CoinCollected(const Vec3& Pos) {
 }
 
 void GameManager::GameOver() {
-    _gameState = GameStates::GameEnd;
     carryOverToCheckPoint();
     _motorCycle->Dead();
     _motorCycle->isControllable = false;

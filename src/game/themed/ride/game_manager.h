@@ -6,8 +6,6 @@
 
 namespace game::themed {
 
-enum class GameStates { GameStarted, GameEnd };
-
 /// Runs one attempt at a level of Pellwyn Ride: places bike and rider, keeps the clock, and leads
 /// to the result or the fail scene. List it after the display, before the camera.
 class GameManager : public Component {
@@ -21,13 +19,11 @@ public:
     Ref<MotorCycleControll> _motorCycle;
     float MaxCamDis = 10;
     float MinCamDis = 0;
-    GameStates _gameState = GameStates::GameStarted;
     Sound _shootSound;
     Sound _checkPointSound;
     Sound _bikeIdle;
     Sound _bikeFast;
 
-    static bool isGameOver() { return _manager && _manager->_gameState == GameStates::GameEnd; }
     static std::string SetTimerFormat(float _time) { return clockText(_time); }
 
     /// Ends the roll-in.

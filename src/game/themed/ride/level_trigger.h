@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/ride_state.h"
 #include "game/themed/ride/game_manager.h"
 
 namespace game::themed {
@@ -15,7 +16,7 @@ public:
 
 protected:
     static GameManager& manager() { return *GameManager::_manager; }
-    static bool riderLives() { return !GameManager::isGameOver(); }
+    static bool riderLives() { return !riderHasCrashed(); }
 
     virtual bool accepts(const Object& /*entering*/) const { return true; }
     virtual void fire() = 0;

@@ -5,6 +5,7 @@
 #include "engine/physics/joint.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "game/core/ride_state.h"
 #include "game/themed/ride/game_manager.h"
 #include "game/themed/static_variables.h"
 
@@ -29,6 +30,7 @@ void MotorCycleControll::onStart() {
     findParts();
     input().setMultiTouch(true);
     AutoMaticMove = isControllable = true;
+    RiderState::crashed = false;
     _controllerTexture = named<ControllerTextures>("Controls");
     SetSmokeParticleEffects();
     _bodyCollider->setEnabled(false);
@@ -111,7 +113,12 @@ void MotorCycleControll::rollIn() {
     }
 }
 
+void MotorCycleControll::onDestroy() {
+    RiderState::crashed = false;
+}
+
 void MotorCycleControll::Dead() {
+    RiderState::crashed = true;
     _bodyCollider->setEnabled(true);
     _character->setActive(false);
     const auto blast = [&](RigidBody& part, float impulse) {

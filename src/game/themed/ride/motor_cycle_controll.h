@@ -29,6 +29,7 @@ public:
     void onStart() override;
     void onFrame() override;
     void onPhysicsStep() override;
+    void onDestroy() override;
 
 private:
     static constexpr float kCruisingSpeed = 10;
