@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <sstream>
 
@@ -15,8 +16,12 @@ namespace {
 
 constexpr int kDeepestNesting = 100;  // reached only by an alias inside its own anchor
 
+// The level server reads its starter levels on a thread of its own while the game reads its
+// scenes, so the names are shared under a lock. A set's strings never move, so a view of one stays.
 std::string_view lastingName(const std::string& file) {
+    static std::mutex guard;
     static std::set<std::string> names;
+    const std::scoped_lock lock(guard);
     return *names.insert(file).first;
 }
 
