@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/gui/screen_text.h"
+#include "engine/platform/http.h"
 #include "engine/render/sky.h"
 #include "game/userlevels/daily_countdown.h"
 #include "game/userlevels/device_levels.h"
@@ -73,6 +74,9 @@ private:
     void refuseLevel(const LevelOutcome& outcome);
     /// Changes scene to the level; false, with the reason logged, when there is none.
     static bool takeLevel(std::optional<levelformat::Level> level, const std::string& problem);
+    /// A server that answered with a refusal was reached: telling the player otherwise would send
+    /// them to look for a fault in their network.
+    void reportPublishFailure(const WebReply& reply, float y, float buttonY);
     static void localSaveFun(const Submission& level);
     static void takeNewCode(Submission& level);
 

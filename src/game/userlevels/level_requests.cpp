@@ -30,6 +30,11 @@ WebRequest registration(const OwnLevel& level) {
 
 }  // namespace
 
+void LevelParser::reportPublishFailure(const WebReply& reply, float y, float buttonY) {
+    if (reply.status == 0) return showNetworkError(y, buttonY);
+    showPublishRefused(y, buttonY);
+}
+
 Routine LevelParser::getCurrentVerion() {
     const std::string versioncheckurl = serverAddress("currentversion.php");
     const WebReply reply = co_await http().get(versioncheckurl);
@@ -77,7 +82,7 @@ Routine LevelParser::UploadData(Submission level) {
         reply = co_await upload(level);
     }
     if (!reply.ok()) {
-        showNetworkError();
+        reportPublishFailure(reply, 0.27f, 0.28f);
         localSaveFun(level);
         co_return;
     }
@@ -93,7 +98,7 @@ Routine LevelParser::storeToServer(Submission level) {
         device::notePublished(level);
         if (screen) screen->onPublished(level.code);
     } else {
-        showNetworkError(0.35f, 0.36f);
+        reportPublishFailure(reply, 0.35f, 0.36f);
         localSaveFun(level);
         if (screen) screen->onRegistrationFailed();
     }

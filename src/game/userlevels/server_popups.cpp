@@ -24,9 +24,21 @@ void ServerPopups::describePopups(Schema& schema) {
     schema.field("updateBtn", updateBtn);
     schema.field("CloseBtn", CloseBtn);
     schema.field("shade", shade);
+    schema.field("refusedFace", refusedFace);
 }
 
 void ServerPopups::showNetworkError(float y, float buttonY) {
+    if (!unreachableFace_) unreachableFace_ = errorPopup->texture;
+    showErrorPopup(unreachableFace_, y, buttonY);
+}
+
+void ServerPopups::showPublishRefused(float y, float buttonY) {
+    if (!unreachableFace_) unreachableFace_ = errorPopup->texture;
+    showErrorPopup(refusedFace ? refusedFace : unreachableFace_, y, buttonY);
+}
+
+void ServerPopups::showErrorPopup(const TexturePtr& face, float y, float buttonY) {
+    errorPopup->texture = face;
     networkErrorUp_ = true;
     move(errorPopup, y);
     move(neterrorokbtn, buttonY);

@@ -18,6 +18,7 @@ public:
     Ref<ScreenPicture> updateBtn;
     Ref<ScreenPicture> CloseBtn;
     Ref<Object> shade;
+    TexturePtr refusedFace;  // the network popup's face when the server answered with a refusal
 
     void ShowLoading() const { loadingscreen->object().setActive(true); }
     void HideLoading() const { loadingscreen->object().setActive(false); }
@@ -27,6 +28,8 @@ protected:
 
     /// The heights are those of the popup and of its button.
     void showNetworkError(float y = 0.27f, float buttonY = 0.28f);
+    /// The network popup, telling that the server was reached but would not take the level.
+    void showPublishRefused(float y, float buttonY);
     void hideNetworkError();
     void showInvalidCode();
     void hideInvalidCode();
@@ -36,6 +39,9 @@ protected:
     void updateShade() const;
 
 private:
+    void showErrorPopup(const TexturePtr& face, float y, float buttonY);
+
+    TexturePtr unreachableFace_;  // as the scene has it
     bool networkErrorUp_ = false;
     bool invalidCodeUp_ = false;
     bool updateUp_ = false;

@@ -131,6 +131,24 @@ TEST_F(PublishingTest, AFailedRegistrationIsTriedAgainUnderTheSameCode) {
             expect text lvlcode 111111)");
 }
 
+TEST_F(PublishingTest, ARefusedRegistrationSaysSoAndNotThatTheServerIsAway) {
+    finishDraft("111111");
+    NewLvlCompleteUsercreatingState::NameString =
+        std::string(41, 'A');  // more than the server takes
+    play(R"(tap Fba_lvl
+            wait 1
+            expect stored lastlevel _111111
+            expect pos errorPopup * 0.35 *
+            expect texture errorPopup not_published
+            expect stored 111111ispublished false
+            tap neterrorokbtn
+            wait 1
+            network off
+            tap Fba_lvl
+            wait 1
+            expect texture errorPopup network_error)");
+}
+
 TEST_F(PublishingTest, LeavingWithoutPublishingKeepsTheLevel) {
     finishDraft("111111");
     store().setText("111111", "an older state");
