@@ -5,7 +5,12 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Requests are written with designated initialisers that leave most fields at their defaults.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
+# Only ./check turns this on: a compiler newer than ours warns of new things, and that must not
+# stop a player's build, an install or the package's.
+if(VANTOREL_WERROR)
+    add_compile_options(-Werror)
+endif()
 # A ride must repeat bit for bit, so the compiler may not fuse multiplications and additions.
 add_compile_options(-ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
