@@ -1,3 +1,4 @@
+#include "game/themed/progress.h"
 #include "game/themed/ride_fixture.h"
 
 namespace game::themed {
@@ -10,6 +11,13 @@ std::vector<std::string> levelNames() {
             names.push_back(fmt::format("Theme{}_Level{}", theme, level));
         }
     }
+    return names;
+}
+
+/// All but the first, which teaches the throttle.
+std::vector<std::string> laterLevels() {
+    std::vector<std::string> names = levelNames();
+    names.erase(names.begin());
     return names;
 }
 
@@ -62,18 +70,21 @@ TEST_P(EveryLevel, ARiderWhoLoopsOverIsDownWithinASecond) {
 INSTANTIATE_TEST_SUITE_P(PellwynRide, EveryLevel, testing::ValuesIn(levelNames()),
                          [](const auto& level) { return level.param; });
 
-using AllLevels = RideFixture;
+class LaterLevel : public RideFixture, public testing::WithParamInterface<std::string> {};
 
-TEST_F(AllLevels, MostTakeMoreThanTheThrottle) {
-    size_t failed = 0;
-    for (const std::string& level : levelNames()) {
-        play("load " + level + "\nhold throttle");
-        ASSERT_TRUE(driver().waitUntil([&] { return sceneName() != level; }, 60))
-            << level << " traps the bike";
-        failed += sceneName() == "LevelFail";
+TEST_P(LaterLevel, IsNotWonByTheThrottleAlone) {
+    for (const float start : {0.5f, 1.5f, 3.0f}) {
+        SCOPED_TRACE(fmt::format("throttle from {} s", start));
+        forgetCheckPoint();  // each try is a first attempt
+        play(fmt::format("hold\nload {}\nwait {}\nhold throttle", GetParam(), start));
+        ASSERT_TRUE(driver().waitUntil([&] { return sceneName() != GetParam(); }, 90))
+            << "the bike is trapped";
+        EXPECT_EQ(sceneName(), "LevelFail");
     }
-    EXPECT_GT(failed, levelNames().size() / 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(PellwynRide, LaterLevel, testing::ValuesIn(laterLevels()),
+                         [](const auto& level) { return level.param; });
 
 }  // namespace
 }  // namespace game::themed
