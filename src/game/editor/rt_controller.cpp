@@ -2,6 +2,7 @@
 
 #include "engine/gui/screen_element.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -35,6 +36,29 @@ bool isOverDeleteBox(const Vec2& pointer) {
 
 bool isEmptySpace(const Object* hit) {
     return !hit || hit->name() == "Plane003" || hit->name() == "Crash";
+}
+
+bool isPiece(Object* object) {
+    return std::ranges::count(RTController::InventortList, Ref(object)) > 0;
+}
+
+/// What a press at a point picks. The pick goes through the unseen triggers of the course, such as
+/// the finish line's columns, that are neither a piece, the handle nor empty space.
+Object* pickedAt(const Vec2& pointer) {
+    constexpr int kMostPassed = 8;
+    constexpr float kBeyond = 0.01f;  // metres
+    Ray ray = mainCamera().screenRay(pointer);
+    for (int passed = 0; passed < kMostPassed; ++passed) {
+        const auto hit = physics().raycast(ray, kEndless, Triggers::Hit);
+        if (!hit) return nullptr;
+        Object* object = hit->bodyObject;
+        const bool isHandle = object->name() == kRing || object->name() == kDisc;
+        if (!hit->collider->trigger || isPiece(object) || isHandle || isEmptySpace(object)) {
+            return object;
+        }
+        ray.origin = hit->point + ray.direction * kBeyond;
+    }
+    return nullptr;
 }
 
 /// Where the pointer is, as far from the camera as the piece.
@@ -121,21 +145,19 @@ void RTController::pick(const Vec2& pointer) {
         Inventory::point = {};
     }
 
-    const auto rayinfo =
-        physics().raycast(mainCamera().screenRay(pointer), kEndless, Triggers::Hit);
-    Object* hit = rayinfo ? rayinfo->bodyObject : nullptr;
+    Object* hit = pickedAt(pointer);
     // The pan stays within reach while the tutorial waits for a piece, whose place may be off
     // screen.
     if (isEmptySpace(hit)) return keepsSelection ? allowPan(true) : letGo();
 
-    const bool isPiece = std::ranges::count(InventortList, Ref(hit)) > 0;
-    if (tutorial() && !tutorial()->allowsHandling(isPiece ? hit : selectedObject.get())) return;
-    if (isPiece) currentSelectedObject = highLightedObject = selectedObject = hit;
+    const bool isPicked = isPiece(hit);
+    if (tutorial() && !tutorial()->allowsHandling(isPicked ? hit : selectedObject.get())) return;
+    if (isPicked) currentSelectedObject = highLightedObject = selectedObject = hit;
 
     allowPan(false);
     if (highLightedObject && hit->name() == kRing) {
         beginTurn(pointer);
-    } else if (highLightedObject && (isPiece || hit->name() == kDisc)) {
+    } else if (highLightedObject && (isPicked || hit->name() == kDisc)) {
         beginMove(pointer);
     } else if (ControllerOnScreen) {
         park();

@@ -148,4 +148,16 @@ TEST_F(ControlsTest, ADraggedHandleStaysUnderThePointer) {
     }
 }
 
+// The finish line's columns reach the sky unseen, for the rider to meet whatever his height.
+TEST_F(ControlsTest, APressOnTheFinishLinePansAsOnOpenSky) {
+    openEditor();
+    play("tap Pointend\nwait 1");
+    for (const float x : {250.0f, 252.0f, 253.0f}) {  // the line, the fireworks, the run-out
+        const Vec2 from = onScreen({x, 9, 0});
+        const float before = view().x;
+        drag(from, from - Vec2(100, 0));
+        EXPECT_GT(view().x, before + 1) << x;
+    }
+}
+
 }  // namespace
