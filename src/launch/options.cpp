@@ -102,15 +102,16 @@ std::vector<std::string> readConfig(const CLI::App& app, Program program, Option
 
 std::optional<Options> parseOptions(Program program, int argc, const char* const* argv) {
     Options options;
-    const std::string shipped = engine::shippedAssetFolder();
-    const Node defaults = engine::readYamlFile(shipped + "/config/settings.yaml");
-    for (const Node& entry : defaults.asMap()) options.settings[entry.key] = entry.asText();
-
     CLI::App app(program == Program::Game ? "Vantorel 3D, a motorbike stunt game"
                                           : "Plays Vantorel 3D from a script (docs/driver.md)");
     declareOptions(app, program, options);
+    std::string shipped;
     try {
         app.parse(argc, argv);
+        // Only now: --help needs no assets, and the manual pages are made from it at build time.
+        shipped = engine::shippedAssetFolder();
+        const Node defaults = engine::readYamlFile(shipped + "/config/settings.yaml");
+        for (const Node& entry : defaults.asMap()) options.settings[entry.key] = entry.asText();
         if (app.count("--config") > 0) {
             // Once more with the file's options in front, so that the command line wins.
             std::vector<std::string> arguments = readConfig(app, program, options);

@@ -2,6 +2,10 @@
 source tests/support/play.sh
 
 "$programs/vantorel" --help | grep -q -- '--menu pages|older|single|single-first' || fail "no help"
+# The manual pages are made from --help as the programs are built, wherever the build folder is.
+cp "$programs/vantorel" "$scratch/vantorel"
+"$scratch/vantorel" --help | grep -q -- '--menu' || fail "no help from a program without assets"
+refused "assets are not beside" "$scratch/vantorel"
 refused "not expected: --gmae" "$programs/vantorel" --gmae
 refused "WxH" "$programs/vantorel" --size 12
 refused "no scene 'Nowhere'" drive --scene Nowhere </dev/null
