@@ -31,16 +31,22 @@ def pier(height):
                   (0.62, height)], STONE, sides=4)
 
 
+FAR = -2.9  # the far side of the track, along x before the gate is turned towards the rider
+
+
 def gate(text, colour, haze):
-    """The piers stand clear of the track and the sign hangs above a jumping rider."""
+    """The sign hangs above a jumping rider from one pier, which stands clear of the track on its far
+    side: a pier on the near side would pass between the camera and the rider."""
     sign = (extrude([(-2.3, 0), (2.3, 0), (2.6, 1.4), (0, 1.65), (-2.6, 1.4)], 0.2, INK)
             + words(text, 1.5, colour).move(0, -0.13, 0.72)
             + beam((-2.3, -0.1, 0), (2.3, -0.1, 0), 0.1, colour, "glow"))
-    side = (pier(4.6).move(2.9) + fire(1.5, "#ffffff", colour).move(2.9, 0, 4.6)
-            + lantern_pumpkin().move(2.9, -1) + wing(VIOLET).scale(2).turn(y=-15).move(0.4, 0, 6.2))
-    shape = (side.mirrored("x") + sign.move(z=4.2)
+    side = (pier(4.6).move(FAR) + fire(1.5, "#ffffff", colour).move(FAR, 0, 4.6)
+            + lantern_pumpkin().move(FAR, -1))
+    arm = beam((FAR, 0.05, 4.5), (-2.4, 0.05, 5.75), 0.16, DARK_WOOD)
+    shape = (side + arm + sign.move(z=4.2)
+             + wing(VIOLET).scale(2).turn(y=-15).move(0.4, 0, 6.2).mirrored("x")
              + facing_out(skull(colour)).scale(0.6).move(0, -0.1, 6.35))
-    return towards_rider(shape) + join(glare((0, y, 5.2), 1.5, haze) for y in (-2.9, 2.9))
+    return towards_rider(shape) + glare((0, -FAR, 5.2), 1.5, haze)
 
 
 def spikes(columns, rows):
