@@ -8,6 +8,8 @@
 #include "drive/commands.h"
 #include "drive/test_rider.h"
 #include "engine/content/scenes.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "game/riding/bike/motorcycle_controller.h"
 #include "game/riding/cameras/introcam.h"
 
@@ -25,30 +27,45 @@ bool isIntroFlying() {
     return eye && eye->find<Introcam>();
 }
 
-/// Prints a line for each jump.
+/// Prints a line for each jump, with how long before touchdown the landing was in the picture
+/// without a break.
 class JumpLog {
 public:
     void note(const SeenBike& bike, std::ostream& out) {
         if (bike.isAirborne()) {
-            if (ticks_++ == 0) takeOff_ = bike;
+            if (ticks_++ == 0) {
+                takeOff_ = bike;
+                views_.clear();
+            }
             top_ = ticks_ == 1 ? bike.position.y : std::max(top_, bike.position.y);
+            if (const Camera* camera = graphics().drawingCamera()) views_.push_back(camera->view());
             return;
         }
         const float seconds = float(std::exchange(ticks_, 0)) * kTickSeconds;
         if (seconds < 0.3f) return;
         out << fmt::format(
             "jump ({:.1f}, {:.1f}) at {:.1f} m/s, {:.0f} deg; top {:.1f}; {:.2f} s; lands "
-            "({:.1f}, {:.1f}) at {:.0f} deg on {:.0f} deg\n",
+            "({:.1f}, {:.1f}) at {:.0f} deg on {:.0f} deg, in sight {:.2f} s before\n",
             takeOff_.position.x, takeOff_.position.y, glm::length(takeOff_.velocity),
             glm::degrees(std::atan2(takeOff_.velocity.y, takeOff_.velocity.x)), top_, seconds,
             bike.position.x, bike.position.y, bike.pitch,
-            bike.underRear.value_or(bike.underFront.value_or(0)));
+            bike.underRear.value_or(bike.underFront.value_or(0)), secondsInSight(bike.position));
     }
 
 private:
+    float secondsInSight(const Vec3& spot) const {
+        const auto shows = [&](const View& view) {
+            const Vec3 seen = view.fromCenter(spot);
+            return seen.z > view.near && std::abs(seen.x) <= 1 && std::abs(seen.y) <= 1;
+        };
+        const auto sinceLost = std::find_if_not(views_.rbegin(), views_.rend(), shows);
+        return float(sinceLost - views_.rbegin()) * kTickSeconds;
+    }
+
     SeenBike takeOff_;
     float top_ = 0;
     int ticks_ = 0;
+    std::vector<View> views_;  // the picture's, for each tick of the flight
 };
 
 struct RidePlan {

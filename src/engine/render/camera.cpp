@@ -21,10 +21,8 @@ View Camera::view() const {
 }
 
 Vec3 Camera::worldToScreen(const Vec3& point) const {
-    const View seen = view();
-    const Vec3 local = glm::conjugate(seen.rotation) * (point - seen.position);
-    const Vec2 fromCenter = local.z == 0 ? Vec2() : Vec2(local) / (seen.halfExtent() * local.z);
-    return {(fromCenter + 1.0f) * 0.5f * screenSize(), local.z};
+    const Vec3 seen = view().fromCenter(point);
+    return {(Vec2(seen) + 1.0f) * 0.5f * screenSize(), seen.z};
 }
 
 Vec3 Camera::screenToWorld(const Vec3& point) const {

@@ -24,6 +24,11 @@ Vec2 View::halfExtent() const {
     return Vec2(aspect, 1) * std::tan(glm::radians(fieldOfView) / 2);
 }
 
+Vec3 View::fromCenter(const Vec3& point) const {
+    const Vec3 local = glm::conjugate(rotation) * (point - position);
+    return {local.z == 0 ? Vec2() : Vec2(local) / (halfExtent() * local.z), local.z};
+}
+
 Mat4 View::toClip() const {
     return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, near, far) *
            glm::inverse(composeMatrix(position, rotation, Vec3(1)));

@@ -32,6 +32,8 @@ struct View {
     Vec3 forward() const { return rotation * kForward; }
     /// Half the width and height of what is seen one metre ahead.
     Vec2 halfExtent() const;
+    /// Where a point falls in the picture, from -1 to 1 across and up it, and how far ahead it is.
+    Vec3 fromCenter(const Vec3& point) const;
     /// From the world to OpenGL's clip space.
     Mat4 toClip() const;
 };

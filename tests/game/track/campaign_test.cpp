@@ -1,3 +1,6 @@
+#include <regex>
+#include <sstream>
+
 #include "engine/content/scenes.h"
 #include "engine/physics/rigid_body.h"
 #include "game/core/level_state.h"
@@ -44,6 +47,19 @@ TEST_P(Campaign, TheTestRiderBeatsTheTargetTime) {
     EXPECT_LT(LeveltargetState::secondsRidden(), LeveltargetState::Timetoassign);
     if (std::ranges::count(kLevelsWithAFlip, GetParam()) > 0) {
         EXPECT_GT(Motorcycle_Controller::score, 0);
+    }
+}
+
+/// Where a leap of 2 s or more comes down is in the picture for the last 1.5 s of it at least, so
+/// that the rider can line up with it.
+TEST_P(Campaign, EveryLongLeapShowsItsLandingInTime) {
+    open();
+    std::istringstream log(play("ride log"));
+    const std::regex jump(R"(; ([0-9.]+) s; lands .* in sight ([0-9.]+) s before)");
+    for (std::string line; std::getline(log, line);) {
+        std::smatch seconds;
+        if (!std::regex_search(line, seconds, jump) || std::stof(seconds[1]) < 2) continue;
+        EXPECT_GE(std::stof(seconds[2]), 1.5f) << line;
     }
 }
 
