@@ -36,6 +36,8 @@ public:
         named<ScreenPicture>("LevelscoreGui").texture = loadTexture("Publish/NewlevelscoreGui");
         named<ScreenPicture>("Next").texture = loadTexture("Publish/Editlevel");
         sizeTexts();
+        // The scene's own flip line read "x 10", the rate, where the other lines give points.
+        showScores();
         awardAndShow(bonusByTrackLength());
         callLater("adddelay", 3);
         nowclick = true;

@@ -5,6 +5,7 @@
 #include "engine/platform/store.h"
 #include "engine/world/world.h"
 #include "game/core/editor_state.h"
+#include "game/core/ride_state.h"
 #include "game/userlevels/level_parser.h"
 #include "game/userlevels/server_address.h"
 #include "levelformat/level_code.h"
@@ -32,7 +33,8 @@ bool drawsText(std::u32string_view start) {
 class PublishingTest : public GameTest {
 protected:
     /// Opens a saved, unpublished level, a straight track, and rides it to its completion screen.
-    void finishDraft(const std::string& code, const std::string& scene = "LevelEditor") {
+    void finishDraft(const std::string& code, const std::string& scene = "LevelEditor",
+                     int flips = 0) {
         levelformat::Level level{.theme = 2, .length = 1, .pieces = {}};
         for (int x = 17; x < 250; x += 25) level.pieces.push_back({"BoxBiglThin", float(x), -5, 0});
         text = levelformat::writeLevel(level);
@@ -42,10 +44,14 @@ protected:
         prevCreatedState::overwriteLevelName = code;
         LevelParser::mee->getLevelDataAt(code, true);
         play("await LevelEditor\nload " + scene + "\nwait 2");
-        testRide();
+        testRide(flips);
     }
 
-    void testRide() { play("tap 120 46\nride\nwait 5"); }
+    void testRide(int flips = 0) {
+        play("tap 120 46\nride");
+        if (flips > 0) Motorcycle_ControllerState::score = flips;  // before the screen counts them
+        play("wait 5");
+    }
 
     std::string textOnServer(const std::string& code) {
         const WebRequest request = http().get(serverAddress("xmls/" + code + ".xml"));
@@ -178,9 +184,12 @@ TEST_F(PublishingTest, RepliesThatOutliveTheEditorAreStillRecorded) {
 }
 
 TEST_F(PublishingTest, TheTextStyleScreenFailsRetriesAndSucceedsLikeTheOther) {
-    finishDraft("111111", "LevelEditorText");
-    play(R"(expect text Totallevelscore 4000
-            expect text Cash 2000
+    finishDraft("111111", "LevelEditorText", 4);
+    play(R"(expect text Scorelevel 1000
+            expect text Flipsscore 40
+            expect text Timebonus 3000
+            expect text Totallevelscore 4040
+            expect text Cash 2020
             network off
             tap Fb
             wait 1
