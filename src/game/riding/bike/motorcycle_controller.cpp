@@ -124,6 +124,10 @@ void Motorcycle_Controller::fall() {
         limb->get<HingeJoint>().destroy();
     }
     setLayersMeet("Motorcycle", "Ragdoll", true);
+    // What he rode into whole becomes solid to the wreck, and nothing cheers it any more.
+    setLayersMeet("Motorcycle", "Wreck", true);
+    setLayersMeet("Ragdoll", "Wreck", true);
+    setLayersMeet("Motorcycle", "Cheer", false);
     if (!is2D) {
         for (const auto& part : {hips, body, frontFork, frontWheel, rearFork, rearWheel}) {
             part->removeConstraints();
