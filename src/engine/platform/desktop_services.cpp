@@ -53,11 +53,11 @@ public:
     InterstitialNetworkB& networkB() override { return networkB_; }
     VideoNetwork& videoNetwork() override { return videoNetwork_; }
 
-    void share(const std::string& /*subject*/, const std::string& text,
+    bool share(const std::string& /*subject*/, const std::string& text,
                const std::string& /*title*/) override {
-        if (SDL_SetClipboardText(text.c_str()) != 0) {
-            logWarning("Cannot copy to the clipboard: {}", SDL_GetError());
-        }
+        if (SDL_SetClipboardText(text.c_str()) == 0) return true;
+        logWarning("Cannot copy to the clipboard: {}", SDL_GetError());
+        return false;
     }
 
     void openPage(const std::string& address) override {

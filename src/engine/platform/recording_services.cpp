@@ -111,9 +111,10 @@ VideoNetwork& RecordingServices::videoNetwork() {
     return networks_->video;
 }
 
-void RecordingServices::share(const std::string& subject, const std::string& text,
+bool RecordingServices::share(const std::string& subject, const std::string& text,
                               const std::string& /*title*/) {
     note("share " + subject + ": " + text);
+    return sharesToClipboard;
 }
 
 void RecordingServices::openPage(const std::string& address) {

@@ -16,6 +16,7 @@ public:
     bool hasAdvertA = false;  // whether a load succeeds; it reports at once either way
     bool hasAdvertB = false;
     bool hasVideo = false;
+    bool sharesToClipboard = true;                 // as a desktop does
     std::optional<CapturedPicture> cameraPicture;  // none: there is no camera
 
     RecordingServices();
@@ -27,7 +28,7 @@ public:
     InterstitialNetworkA& networkA() override;
     InterstitialNetworkB& networkB() override;
     VideoNetwork& videoNetwork() override;
-    void share(const std::string& subject, const std::string& text,
+    bool share(const std::string& subject, const std::string& text,
                const std::string& title) override;
     void openPage(const std::string& address) override;
     std::unique_ptr<CameraCapture> openCamera(int width, int height,

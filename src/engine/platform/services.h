@@ -38,8 +38,9 @@ public:
     virtual InterstitialNetworkB& networkB() = 0;
     virtual VideoNetwork& videoNetwork() = 0;
 
-    /// Offers a text to other programs; `title` heads the list to choose from.
-    virtual void share(const std::string& subject, const std::string& text,
+    /// Offers a text to other programs; `title` heads the list to choose from. True when there is
+    /// no such list and the text went to the clipboard instead, which the player cannot see.
+    virtual bool share(const std::string& subject, const std::string& text,
                        const std::string& title = {}) = 0;
     /// Opens a web or store page outside the game.
     virtual void openPage(const std::string& address) = 0;

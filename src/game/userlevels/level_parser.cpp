@@ -15,6 +15,7 @@
 #include "game/core/scene_kinds.h"
 #include "game/userlevels/publish_screen.h"
 #include "game/userlevels/server_address.h"
+#include "game/widgets/share_script.h"
 #include "levelformat/level_code.h"
 
 namespace game {
@@ -24,6 +25,7 @@ ENGINE_COMPONENT(LevelParser);
 void LevelParser::describe(Schema& schema) {
     describePopups(schema);
     schema.field("skybox", skybox);
+    schema.field("copiedNote", copiedNote);
     schema.method("gomenuf", [] { loadScene("Menu"); });
 }
 
@@ -185,8 +187,10 @@ void LevelParser::shareMyLevelCode(const std::string& code) {
     const std::string caption = setting("game-title") + " -New Bike Racing Game";
     const std::string description =
         "Can you Play my created level in vantorel 3D -New Bike Racing Game";
-    services().share(caption, fmt::format("{}\n{}\n{}\n{}", name, description,
-                                          setting("share-link"), setting("share-picture")));
+    shareText(caption,
+              fmt::format("{}\n{}\n{}\n{}", name, description, setting("share-link"),
+                          setting("share-picture")),
+              {}, mee ? mee->copiedNote : "");
 }
 
 }  // namespace game

@@ -35,6 +35,7 @@ public:
     static inline std::vector<levelformat::Piece> allnodes;
 
     std::vector<SkyPtr> skybox;  // by MenuState::skyboxnumber
+    std::string copiedNote;      // the template that tells of a level code put on the clipboard
 
     /// Opens a level from the device or the server: in the editor while prevCreated::lvledit is
     /// set, and otherwise to be ridden.

@@ -4,6 +4,11 @@
 
 namespace game {
 
+/// Offers a text to other programs. Where it goes to the clipboard instead, as on a desktop, the
+/// template `note` tells the player so for a moment, over whatever is on the screen.
+void shareText(const std::string& subject, const std::string& text, const std::string& title,
+               const std::string& note);
+
 /// Offers the game's store link to other programs.
 class ShareScript : public Component {
 public:
@@ -14,6 +19,7 @@ public:
     void OniOSTextSharingClick() {}
     static void RateUs();
 
+    void describe(Schema& schema) override;
     void onStart() override;
 
 private:
@@ -21,6 +27,7 @@ private:
 
     std::string subject;
     std::string body;
+    std::string copiedNote;  // a template
 };
 
 }  // namespace game
