@@ -60,6 +60,16 @@ TEST_F(GuiTest, APictureIsPlacedByItsFields) {
     }
 }
 
+TEST_F(GuiTest, OnlyAShownPictureIsHit) {
+    ScreenPicture& shown = picture({0.5f, 0.5f, 0}, "inset: [0, 0, 100, 50]");
+    EXPECT_TRUE(shown.hitTest({1300, 510}));
+    shown.setEnabled(false);
+    EXPECT_FALSE(shown.hitTest({1300, 510}));
+    shown.setEnabled(true);
+    shown.object().setActive(false);
+    EXPECT_FALSE(shown.hitTest({1300, 510}));
+}
+
 TEST_F(GuiTest, PaintsWhatCanBeSeenFromBackToFront) {
     picture({0, 0, 2}, "{inset: [0, 0, 2, 9], color: [1, 1, 1, 0.25]}");
     picture({0, 0, 1}, "inset: [0, 0, 1, 9]");

@@ -82,6 +82,13 @@ TEST_F(ControlsTest, APressOnAControlIsThatControlsAlone) {
          [] { return view().x < 20; }, false},
         {"TEST RIDE", [] { return kTestRide; }, tap, [] { return MainView::nowinTestMode; }, false},
         {"pause", [] { return kPause; }, tap, [] { return EditortargetState::ispaused; }},
+        {"CONTINUE",
+         [this] {
+             press(kPause);
+             play("wait 1.5");
+             return middleOf("Pausecontinue");
+         },
+         tap, [] { return !EditortargetState::ispaused; }},
         {"the bin", [] { return kBin; },
          [this](const Vec2& at) {
              make(1);
