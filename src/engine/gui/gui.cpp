@@ -28,6 +28,16 @@ std::string edited(std::string_view text, std::string_view typed, int maxLength)
     return encodeUtf8(codes);
 }
 
+/// The part of `area` that also lies inside `clip`, if there is one.
+Rect overlap(const Rect& area, const std::optional<Rect>& clip) {
+    if (!clip) return area;
+    const float left = std::max(area.x, clip->x);
+    const float top = std::max(area.y, clip->y);
+    const float right = std::min(area.x + area.width, clip->x + clip->width);
+    const float bottom = std::min(area.y + area.height, clip->y + clip->height);
+    return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
+}
+
 Rect fittedIn(const Rect& room, const Texture& texture) {
     Vec2 size(texture.width(), texture.height());
     size *= std::min(room.width / size.x, room.height / size.y);
@@ -88,18 +98,29 @@ void Gui::textField(const Rect& area, std::string& text, int maxLength, const Gu
     if (focused && !input().typed().empty()) text = edited(text, input().typed(), maxLength);
 
     style.drawFrame(canvas(), placed, focused, color);
+    // Long input stays inside the frame: it is clipped to the frame's inside, and slides left to
+    // keep its end, where the caret is, in view.
+    const Rect room = style.inner(placed);
+    const Rect line =
+        style.measure(text.empty() ? style.placeholder : text, style.textPoint(placed));
+    const float caretWidth = std::max(1.0f, std::round(2 * layoutScale()));
+    const float overflow = line.x + line.width + caretWidth - (room.x + room.width);
+    const float slide = text.empty() ? 0 : std::max(0.0f, overflow);
+    const std::optional<Rect> around = recorded_.clip;
+    recorded_.clip =
+        overlap(canvas().onScreen({room.x, placed.y, room.width, placed.height}), around);
     if (text.empty()) {
         style.drawText(canvas(), placed, style.placeholder, color.withAlpha(color.a * 0.35f));
     }
-    style.drawText(canvas(), placed, text, color);
+    style.drawText(canvas(), {placed.x - slide, placed.y, placed.width, placed.height}, text,
+                   color);
+    // Outside that clip: before an empty field's prompt, the caret stands in the padding.
+    recorded_.clip = around;
 
     const bool caretLit = gameClock().ticks() % kTicksPerSecond < kTicksPerSecond * 2 / 3;
     if (!focused || !caretLit) return;
-    const Rect line =
-        style.measure(text.empty() ? style.placeholder : text, style.textPoint(placed));
-    const float width = std::max(1.0f, std::round(2 * layoutScale()));
-    const float x = text.empty() ? line.x - 2 * width : line.x + line.width + width / 2;
-    canvas().fill({x, line.y + line.height * 0.1f, width, line.height * 0.8f},
+    const float x = text.empty() ? line.x - 2 * caretWidth : line.x + line.width + caretWidth / 2;
+    canvas().fill({x - slide, line.y + line.height * 0.1f, caretWidth, line.height * 0.8f},
                   style.textColor.withAlpha(color.a));
 }
 

@@ -37,6 +37,7 @@ public:
 
     /// One line, edited in place at its end; `maxLength` counts characters. The field is known by
     /// the address of `text`. It takes the focus at a press, or when no other on screen has it.
+    /// Text too long for it is cut off at its inside, with the end in view.
     void textField(const Rect& area, std::string& text, int maxLength, const GuiStyle& style);
 
     /// Until endScrollView, calls are in the coordinates of `content` and are clipped to `view`.

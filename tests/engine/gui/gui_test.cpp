@@ -178,6 +178,34 @@ TEST_F(GuiTest, TypingGoesToTheFieldOnScreenAndCountsCharacters) {
     EXPECT_EQ(parked, "");
 }
 
+TEST_F(GuiTest, LongInputStaysInsideItsFieldWithItsEndInView) {
+    GuiStyle style;
+    style.padding = {10, 0};
+    std::string text;
+    pass = [&] { gui().textField({100, 100, 200, 50}, text, 60, style); };
+    for (const Anchor anchor : {Anchor::left, Anchor::center}) {
+        style.anchor = anchor;
+        for (const std::string& typed : {std::string("AB"), std::string(50, 'W')}) {
+            SCOPED_TRACE(typed);
+            text = typed;
+            tick();
+            const float left = 100 + 10 * layoutScale();
+            const float right = 300 - 10 * layoutScale();
+            int texts = 0;
+            for (const Canvas::Item& item : gui().paint().items()) {
+                if (!std::holds_alternative<Canvas::Text>(item.content)) continue;
+                ++texts;
+                ASSERT_TRUE(item.clip);
+                EXPECT_GE(item.clip->x, left - 0.5f);
+                EXPECT_LE(item.clip->x + item.clip->width, right + 0.5f);
+                EXPECT_LE(item.area.x + item.area.width, right + 0.5f);  // the end shows
+                EXPECT_EQ(item.area.x<left, typed.size()> 2);            // the start is cut off
+            }
+            EXPECT_GT(texts, 0);
+        }
+    }
+}
+
 TEST_F(GuiTest, TextKeepsWithinItsWidthByWrappingOrShrinking) {
     auto& label = scene.create("label").add<ScreenText>();
     label.text = "wrap these words and oneverylongwordindeed";
