@@ -167,4 +167,16 @@ TEST_F(ControlsTest, APressOnTheFinishLinePansAsOnOpenSky) {
     }
 }
 
+// A piece picked from the track leaves the view's buttons shown; using them keeps it in hand.
+TEST_F(ControlsTest, APieceInHandStaysSelectedWhileTheViewMoves) {
+    openEditor();
+    Object& deck = make(0);
+    put(deck, {20, kDeck});
+    tap(onScreen(deck.position() + Vec3(0, -0.3f, -2.3f)));
+    ASSERT_EQ(RTController::selectedObject.get(), &deck);
+    play("down Zoomin\nwait 0.5\nup\ntap Pointend\nwait 1");
+    EXPECT_EQ(RTController::selectedObject.get(), &deck);
+    EXPECT_GT(view().x, 200);
+}
+
 }  // namespace
