@@ -2,7 +2,6 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
-#include "engine/world/layers.h"
 #include "game/track/piece.h"
 
 namespace game {
@@ -112,18 +111,11 @@ public:
 
     void describe(Schema& schema) override { schema.field("effect", effect); }
     void onTriggerEnter(const Contact& contact) override {
-        const int layer = contact.other.layer();
-        if (layer != layers().number("CrashTrigger") && layer != layers().number("Ragdoll")) return;
-        if (std::exchange(broken_, true)) return;
+        if (!isRider(contact) || std::exchange(broken_, true)) return;
         showEffect(effect, {contact.other.position(), kNoRotation}, 1);
-        // Once the contacts of this step have been told, so that the crash box hears of it too,
-        // and the fall has made a rag doll of him. The blow stops the part that it struck.
-        const Vec3 blow = object().get<RigidBody>().velocity();
-        Ref<Object> struck = &contact.otherBody;
-        startRoutine(after(0, [this, blow, struck] {
-            if (auto* body = struck ? struck->find<RigidBody>() : nullptr) body->setVelocity(blow);
-            object().setActive(false);
-        }));
+        strike(*this, contact);
+        // Once the contacts of this step have been told, so that the crash box hears of it too.
+        startRoutine(after(0, [this] { object().setActive(false); }));
     }
 
 private:

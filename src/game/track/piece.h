@@ -21,6 +21,11 @@ inline bool isFrontWheel(const Contact& contact) {
 inline bool isPlayer(const Contact& contact) {
     return contact.other.tag() == "Player";
 }
+/// His crash box, or a limb once he has fallen.
+bool isRider(const Contact& contact);
+/// Gives the part of the rider that `striker` struck the striker's velocity, as soon as his fall
+/// has made a rag doll of him: a blow from above or ahead knocks him off the bike.
+void strike(Component& striker, const Contact& contact);
 
 /// A missing parent is a Fault.
 Object& parentOf(const Object& object);

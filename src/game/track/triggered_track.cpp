@@ -112,4 +112,20 @@ private:
 };
 ENGINE_COMPONENT(Attachtrigger);
 
+/// Stops where it meets the rider. A girder that came down on him would go on down through his
+/// bike; a fall ends the ride, so it need not go on afterwards.
+class HaltOnRider : public Component {
+public:
+    void onCollisionEnter(const Contact& contact) override { halt(contact); }
+    void onTriggerEnter(const Contact& contact) override { halt(contact); }
+
+private:
+    void halt(const Contact& contact) {
+        if (!isRider(contact)) return;
+        strike(*this, contact);
+        stopTweens(object());
+    }
+};
+ENGINE_COMPONENT(HaltOnRider);
+
 }  // namespace game

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/world/world.h"
 #include "game/core/ride_state.h"
@@ -30,6 +31,13 @@ bool overlap(const Bounds& a, const Bounds& b) {
 }
 
 using Parts = std::vector<const char*>;
+
+std::vector<const Object*> objectsNamed(const Parts& names) {
+    std::vector<const Object*> objects;
+    for (const char* name : names)
+        std::ranges::copy(world().withName(name), back_inserter(objects));
+    return objects;
+}
 const Parts kRider{"body trigger", "Spine003", "Head001"};
 const Parts kRiderAndBike{"hips", "Spine003", "Head001", "body", "front wheel", "rear wheel"};
 
@@ -45,20 +53,29 @@ TEST_F(Crash, NoPartOfAFallenRiderIsInsideWhatHeRodeInto) {
     struct Case {
         int level;
         const char* approach;  // ends with the throttle held into it
-        const char* thing;     // every object of that name
-        bool byCollider;       // else by where the parts are
+        Parts things;          // every object of these names
+        bool byCollider;       // its box, else that of its looks
         const Parts& parts;
+        bool byShape;             // theirs, else where they are
+        float floor = -kEndless;  // below which no part may go
     };
     const Case cases[] = {
-        {6, "ride to 312", "Carts", false, kRiderAndBike},
+        {6, "ride to 312", {"Carts"}, false, kRiderAndBike, false},
         // Those that come down after the first may fall on him.
-        {8, "ride to 280", "Icicle1", true, kRider},
-        {8, "ride to 280", "Icicle2", true, kRider},
-        {12, "ride to 155", "Icicle0", true, kRider},
-        {12, "ride to 155", "Icicle1", true, kRider},
+        {8, "ride to 280", {"Icicle1", "Icicle2"}, true, kRider, true},
+        {12, "ride to 155", {"Icicle0", "Icicle1"}, true, kRider, true},
+        // Under the girder as it comes down, with his front wheel over the gap: it must not push
+        // the wheel down into the truss of the deck, whose top is at -1.
+        {10,
+         "ride to 258\n hold brake\n wait 0.3",
+         {"Girder 0"},
+         true,
+         kRiderAndBike,
+         false,
+         -1.3f},
     };
     for (const Case& crash : cases) {
-        SCOPED_TRACE(fmt::format("level {}, {}", crash.level, crash.thing));
+        SCOPED_TRACE(fmt::format("level {}, {}", crash.level, crash.things.front()));
         play(fmt::format("load LEVEL{}\n tap Skip\n {}\n hold throttle", crash.level,
                          crash.approach));
         ASSERT_TRUE(driver().waitUntil([] { return game::Motorcycle_ControllerState::crash; }, 5));
@@ -66,23 +83,31 @@ TEST_F(Crash, NoPartOfAFallenRiderIsInsideWhatHeRodeInto) {
         std::map<const Object*, int> ticksIn;
         for (int tick = 0; tick < 2 * kTicksPerSecond && inside.empty(); ++tick) {
             driver().tick();
-            for (const Object* thing : world().withName(crash.thing)) {
+            for (const Object* thing : objectsNamed(crash.things)) {
                 bool isIn = false;
                 for (const Bounds& box :
                      thing->active() ? boxesOf(*thing, crash.byCollider) : std::vector<Bounds>{}) {
                     for (const char* part : crash.parts) {
                         const Vec3 at = named(part).position();
-                        if (!(crash.byCollider ? overlap(named<Collider>(part).bounds(), box)
-                                               : isInside(at, box))) {
+                        if (!(crash.byShape ? overlap(named<Collider>(part).bounds(), box)
+                                            : isInside(at, box))) {
                             continue;
                         }
                         isIn = true;
                         if (ticksIn[thing] >= kGlance) {
-                            inside = fmt::format("{} at x {:.1f}, y {:.1f}", part, at.x, at.y);
+                            inside = fmt::format("{} at x {:.1f}, y {:.1f}, in {}", part, at.x,
+                                                 at.y, thing->name());
                         }
                     }
                 }
                 ticksIn[thing] = isIn ? ticksIn[thing] + 1 : 0;
+            }
+            for (const char* part : crash.parts) {
+                const Vec3 at = named(part).position();
+                if (at.y < crash.floor && inside.empty()) {
+                    inside =
+                        fmt::format("{} at x {:.1f}, y {:.1f}, below the deck", part, at.x, at.y);
+                }
             }
         }
         EXPECT_EQ(inside, "");
