@@ -1,3 +1,6 @@
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "game/themed/progress.h"
 #include "game/themed/ride_fixture.h"
 
@@ -69,6 +72,50 @@ TEST_P(EveryLevel, ARiderWhoLoopsOverIsDownWithinASecond) {
 
 INSTANTIATE_TEST_SUITE_P(PellwynRide, EveryLevel, testing::ValuesIn(levelNames()),
                          [](const auto& level) { return level.param; });
+
+struct Wait {
+    const char* level;
+    float brakeAt;  // m; the bike comes to rest a few metres on
+    std::vector<const char*> traps;
+    float height;  // m above the trap's origin that must be seen too: the top of what kills
+};
+
+class WhileTheRiderWaits : public RideFixture, public testing::WithParamInterface<Wait> {
+protected:
+    /// Whether the camera shows that point inside the picture.
+    static bool isInPicture(Vec3 point) {
+        const Vec3 seen = graphics().drawingCamera()->worldToScreen(point);
+        return seen.z > 0 && seen.x >= 0 && seen.y >= 0 && seen.x <= float(screenWidth()) &&
+               seen.y <= float(screenHeight());
+    }
+};
+
+TEST_P(WhileTheRiderWaits, WhatHeTimesStaysInThePicture) {
+    const Wait& wait = GetParam();
+    play(fmt::format("load {}\nride to {}\nhold brake\nwait 1.5", wait.level, wait.brakeAt));
+    float unseen = 0;  // s
+    driver().waitUntil(
+        [&] {
+            if (riderHasCrashed()) return true;
+            for (const char* trap : wait.traps) {
+                const Vec3 origin = findNamed(trap)->position();
+                const bool seen = isInPicture(origin) && isInPicture(origin + kUp * wait.height);
+                unseen += seen ? 0 : kTickSeconds;
+            }
+            return false;
+        },
+        5);
+    EXPECT_FALSE(riderHasCrashed());
+    EXPECT_EQ(unseen, 0) << "stopped at x " << position().x;
+}
+
+// Before the crushers of Closing Time, the toad that leaps on Toadstool Hop's jetty and the one
+// beyond Gator Alley's check point.
+INSTANTIATE_TEST_SUITE_P(PellwynRide, WhileTheRiderWaits,
+                         testing::Values(Wait{"Theme1_Level5", 99, {"Weight2", "Weight3"}, 2.5f},
+                                         Wait{"Theme3_Level1", 230.5f, {"Toad2"}, 2},
+                                         Wait{"Theme3_Level2", 240, {"Toad"}, 2}),
+                         [](const auto& wait) { return std::string(wait.param.level); });
 
 class LaterLevel : public RideFixture, public testing::WithParamInterface<std::string> {};
 
