@@ -2,6 +2,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
+#include "game/core/ride_state.h"
 #include "game/track/piece.h"
 
 namespace game {
@@ -104,16 +105,17 @@ private:
 ENGINE_COMPONENT(FallingBricksTrigger);
 
 /// Breaks with a burst on the rider whom it meets, instead of passing through him: on his crash
-/// box, which throws him off, or on a limb of his once he has fallen.
+/// box, which throws him off, or once he has fallen on a limb of his or on his bike.
 class Shatter : public Component {
 public:
     Template effect;
 
     void describe(Schema& schema) override { schema.field("effect", effect); }
     void onTriggerEnter(const Contact& contact) override {
-        if (!isRider(contact) || std::exchange(broken_, true)) return;
+        const bool onWreck = Motorcycle_ControllerState::crash && isBike(contact);
+        if (!(isRider(contact) || onWreck) || std::exchange(broken_, true)) return;
         showEffect(effect, {contact.other.position(), kNoRotation}, 1);
-        strike(*this, contact);
+        if (!onWreck) strike(*this, contact);
         // Once the contacts of this step have been told, so that the crash box hears of it too.
         startRoutine(after(0, [this] { object().setActive(false); }));
     }

@@ -17,9 +17,14 @@ bool isRider(const Contact& contact) {
 
 void strike(Component& striker, const Contact& contact) {
     const Vec3 blow = striker.object().get<RigidBody>().velocity();
-    const Ref<Object> struck = &contact.otherBody;
-    striker.startRoutine(after(0, [blow, struck] {
-        if (auto* body = struck ? struck->find<RigidBody>() : nullptr) body->setVelocity(blow);
+    // Not the body that held the part when it was struck: that may have been the bike's.
+    const Ref<Object> struck = &contact.other;
+    striker.startRoutine(after(kTickSeconds, [blow, struck] {
+        for (const Object* part = struck.get(); part; part = part->parent()) {
+            if (auto* body = part->find<RigidBody>(); body && body->enabled()) {
+                return body->setVelocity(blow);
+            }
+        }
     }));
 }
 

@@ -39,7 +39,8 @@ std::vector<const Object*> objectsNamed(const Parts& names) {
     return objects;
 }
 const Parts kRider{"body trigger", "Spine003", "Head001"};
-const Parts kRiderAndBike{"hips", "Spine003", "Head001", "body", "front wheel", "rear wheel"};
+const Parts kRiderAndBike{"body trigger", "Spine003",    "Head001",
+                          "body",         "front wheel", "rear wheel"};
 
 /// Ticks for which a part may be seen in it: what breaks on the rider takes a moment to go.
 constexpr int kGlance = 3;
@@ -62,8 +63,8 @@ TEST_F(Crash, NoPartOfAFallenRiderIsInsideWhatHeRodeInto) {
     const Case cases[] = {
         {6, "ride to 312", {"Carts"}, false, kRiderAndBike, false},
         // Those that come down after the first may fall on him.
-        {8, "ride to 280", {"Icicle1", "Icicle2"}, true, kRider, true},
-        {12, "ride to 155", {"Icicle0", "Icicle1"}, true, kRider, true},
+        {8, "ride to 280", {"Icicle1", "Icicle2"}, true, kRiderAndBike, true},
+        {12, "ride to 155", {"Icicle0", "Icicle1"}, true, kRiderAndBike, true},
         // Under the girder as it comes down, with his front wheel over the gap: it must not push
         // the wheel down into the truss of the deck, whose top is at -1.
         {10,
