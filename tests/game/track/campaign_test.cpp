@@ -1,8 +1,12 @@
 #include <regex>
 #include <sstream>
 
+#include <fmt/core.h>
+
+#include "drive/ride_hints.h"
 #include "engine/content/scenes.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "game/core/level_state.h"
 #include "game/riding/bike/motorcycle_controller.h"
 #include "support/game_test.h"
@@ -124,5 +128,30 @@ INSTANTIATE_TEST_SUITE_P(Levels, Skill,
                              return "LEVEL" + std::to_string(std::get<0>(info.param)) + "_after_" +
                                     start + "s";
                          });
+
+/// What a rider stops to time on level 5 stays in the picture while he stands where the test rider
+/// waits for it, for 6 s, a whole swing: the turbine's hub, and the second ball at the top of its
+/// swing towards him, also once the wide view of the camera zone has ended.
+TEST_F(Level, LevelFiveShowsWhatTheRiderWaitsFor) {
+    const drive::RideHints hints = drive::findRideHints(driver().options().assetFolders, "LEVEL5");
+    for (const std::string watched : {"Rotor", "Second ball"}) {
+        SCOPED_TRACE(watched);
+        const auto stop = std::ranges::find(hints.stops, watched, &drive::Stop::watch);
+        ASSERT_NE(stop, hints.stops.end());
+        open(5);
+        play(fmt::format("ride to {}\n hold brake", stop->at - 10));
+        driver().waitUntil([] { return std::abs(named<RigidBody>("body").velocity().x) < 0.5f; },
+                           5);
+        float worst = 0;
+        driver().waitUntil(
+            [&] {
+                const Vec3 seen = mainCamera().view().fromCenter(named(watched).position());
+                worst = std::max({worst, std::abs(seen.x), std::abs(seen.y), seen.z > 0 ? 0 : 9.f});
+                return riderHasCrashed();
+            },
+            6);
+        EXPECT_LT(worst, 1) << "the farthest from the middle of the picture, 1 at its edge";
+    }
+}
 
 }  // namespace
