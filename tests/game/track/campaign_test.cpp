@@ -67,6 +67,33 @@ TEST_P(Campaign, EveryLongLeapShowsItsLandingInTime) {
     }
 }
 
+/// Whatever the test rider stops to time ahead of him stays in the picture while a rider stands
+/// there, over 6 s, a whole swing of the slowest: the wide view of a camera zone is over by then.
+/// What carries him, he stands on and need not see.
+TEST_P(Campaign, WhatTheRiderWaitsForStaysInThePicture) {
+    const drive::RideHints hints =
+        drive::findRideHints(driver().options().assetFolders, "LEVEL" + std::to_string(GetParam()));
+    for (const drive::Stop& stop : hints.stops) {
+        // It swings across the track, out over the camera; no view of this camera frames it.
+        if (stop.watch.empty() || stop.watch == "First ball") continue;
+        SCOPED_TRACE(stop.watch);
+        open();
+        play(fmt::format("ride to {}\n hold brake", stop.at - 10));
+        driver().waitUntil([] { return std::abs(named<RigidBody>("body").velocity().x) < 0.5f; },
+                           5);
+        if (named(stop.watch).position().x < named("body").position().x + 2) continue;
+        float worst = 0;
+        driver().waitUntil(
+            [&] {
+                const Vec3 seen = mainCamera().view().fromCenter(named(stop.watch).position());
+                worst = std::max({worst, std::abs(seen.x), std::abs(seen.y), seen.z > 0 ? 0 : 9.f});
+                return riderHasCrashed();
+            },
+            6);
+        EXPECT_LT(worst, 1) << "the farthest from the middle of the picture, 1 at its edge";
+    }
+}
+
 TEST_P(Campaign, TheThrottleAloneFinishesTheFirstLevelAndFailsEight) {
     open();
     play("hold throttle");
@@ -128,30 +155,5 @@ INSTANTIATE_TEST_SUITE_P(Levels, Skill,
                              return "LEVEL" + std::to_string(std::get<0>(info.param)) + "_after_" +
                                     start + "s";
                          });
-
-/// What a rider stops to time on level 5 stays in the picture while he stands where the test rider
-/// waits for it, for 6 s, a whole swing: the turbine's hub, and the second ball at the top of its
-/// swing towards him, also once the wide view of the camera zone has ended.
-TEST_F(Level, LevelFiveShowsWhatTheRiderWaitsFor) {
-    const drive::RideHints hints = drive::findRideHints(driver().options().assetFolders, "LEVEL5");
-    for (const std::string watched : {"Rotor", "Second ball"}) {
-        SCOPED_TRACE(watched);
-        const auto stop = std::ranges::find(hints.stops, watched, &drive::Stop::watch);
-        ASSERT_NE(stop, hints.stops.end());
-        open(5);
-        play(fmt::format("ride to {}\n hold brake", stop->at - 10));
-        driver().waitUntil([] { return std::abs(named<RigidBody>("body").velocity().x) < 0.5f; },
-                           5);
-        float worst = 0;
-        driver().waitUntil(
-            [&] {
-                const Vec3 seen = mainCamera().view().fromCenter(named(watched).position());
-                worst = std::max({worst, std::abs(seen.x), std::abs(seen.y), seen.z > 0 ? 0 : 9.f});
-                return riderHasCrashed();
-            },
-            6);
-        EXPECT_LT(worst, 1) << "the farthest from the middle of the picture, 1 at its edge";
-    }
-}
 
 }  // namespace
