@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(PellwynRide, WhileTheRiderWaits,
 class LaterLevel : public RideFixture, public testing::WithParamInterface<std::string> {};
 
 TEST_P(LaterLevel, IsNotWonByTheThrottleAlone) {
-    for (const float start : {0.5f, 1.5f, 3.0f, 4.5f, 6.0f}) {
+    for (float start = 0.5f; start <= 10; start += 0.5f) {
         SCOPED_TRACE(fmt::format("throttle from {} s", start));
         forgetCheckPoint();  // each try is a first attempt
         play(fmt::format("hold\nload {}\nwait {}\nhold throttle", GetParam(), start));
