@@ -74,8 +74,7 @@ TEST_P(Campaign, WhatTheRiderWaitsForStaysInThePicture) {
     const drive::RideHints hints =
         drive::findRideHints(driver().options().assetFolders, "LEVEL" + std::to_string(GetParam()));
     for (const drive::Stop& stop : hints.stops) {
-        // It swings across the track, out over the camera; no view of this camera frames it.
-        if (stop.watch.empty() || stop.watch == "First ball") continue;
+        if (stop.watch.empty()) continue;
         SCOPED_TRACE(stop.watch);
         open();
         play(fmt::format("ride to {}\n hold brake", stop.at - 10));
