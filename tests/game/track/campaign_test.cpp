@@ -5,6 +5,7 @@
 
 #include "drive/ride_hints.h"
 #include "engine/content/scenes.h"
+#include "engine/gui/screen_element.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "game/core/level_state.h"
@@ -67,6 +68,16 @@ TEST_P(Campaign, EveryLongLeapShowsItsLandingInTime) {
     }
 }
 
+/// Whether the display's plates and buttons hide that pixel of the picture.
+bool isUnderTheDisplay(const Vec2& pixel) {
+    return std::ranges::any_of(
+        std::array{"Clockplate", "Targetplate", "Left", "Right", "Brake", "Accel"}, [&](auto name) {
+            const Object* plate = findNamed(name);
+            const auto* picture = plate ? plate->find<ScreenElement>() : nullptr;
+            return picture && picture->hitTest(pixel);
+        });
+}
+
 /// Whatever the test rider stops to time ahead of him stays in the picture while a rider stands
 /// there, over 6 s, a whole swing of the slowest: the wide view of a camera zone is over by then.
 /// What carries him, he stands on and need not see.
@@ -82,14 +93,19 @@ TEST_P(Campaign, WhatTheRiderWaitsForStaysInThePicture) {
                            5);
         if (named(stop.watch).position().x < named("body").position().x + 2) continue;
         float worst = 0;
+        float hidden = 0;  // seconds behind the display
         driver().waitUntil(
             [&] {
-                const Vec3 seen = mainCamera().view().fromCenter(named(stop.watch).position());
+                const Vec3 point = named(stop.watch).position();
+                const Vec3 seen = mainCamera().view().fromCenter(point);
                 worst = std::max({worst, std::abs(seen.x), std::abs(seen.y), seen.z > 0 ? 0 : 9.f});
+                if (isUnderTheDisplay(Vec2(mainCamera().worldToScreen(point))))
+                    hidden += kTickSeconds;
                 return riderHasCrashed();
             },
             6);
         EXPECT_LT(worst, 1) << "the farthest from the middle of the picture, 1 at its edge";
+        EXPECT_EQ(hidden, 0);
     }
 }
 
