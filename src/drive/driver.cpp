@@ -92,6 +92,7 @@ void Driver::tick() {
         loadMilliseconds_ += taken.count();
     }
     if (world().faultCount() > 0) throw ScriptError("the engine counted a fault");
+    if (afterTick) afterTick();
 }
 
 void Driver::wait(float seconds) {

@@ -27,6 +27,9 @@ public:
     void settle();
     bool isSettled() const;
 
+    /// Runs after every tick, for a test that looks at each moment of a script's ride.
+    std::function<void()> afterTick;
+
     launch::Session& session() { return *session_; }
     const launch::Options& options() const { return options_; }
     std::ostream& out() { return out_; }

@@ -1,6 +1,10 @@
+#include <fmt/ranges.h>
+
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/runtime/display.h"
 #include "game/themed/progress.h"
 #include "game/themed/ride_fixture.h"
 
@@ -71,6 +75,65 @@ TEST_P(EveryLevel, ARiderWhoLoopsOverIsDownWithinASecond) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PellwynRide, EveryLevel, testing::ValuesIn(levelNames()),
+                         [](const auto& level) { return level.param; });
+
+/// Draws small, for the pictures that the next test compares.
+class EveryLevelSeen : public RideFixture, public testing::WithParamInterface<std::string> {
+protected:
+    EveryLevelSeen() { arguments.insert(arguments.end(), {"--size", "480x270"}); }
+
+    /// How many pixels of the picture are the rider's, found by drawing it with and without him.
+    /// Neither picture has his shadow, which would count where he himself is hidden.
+    int riderPixels() {
+        Display& display = driver().session().display();
+        const std::vector<MeshRenderer*> parts = bike()._character->findAllBelow<MeshRenderer>();
+        for (MeshRenderer* part : parts) part->castShadow = false;
+        display.draw(false);
+        const Image with = display.renderer().picture();
+        for (MeshRenderer* part : parts) part->setEnabled(false);
+        display.draw(false);
+        for (MeshRenderer* part : parts) part->setEnabled(true), part->castShadow = true;
+        const Image without = display.renderer().picture();
+        int count = 0;
+        for (size_t pixel = 0; pixel < with.pixels.size(); pixel += 4) {
+            int difference = 0;
+            for (size_t channel = 0; channel < 3; ++channel) {
+                difference +=
+                    std::abs(with.pixels[pixel + channel] - without.pixels[pixel + channel]);
+            }
+            count += difference > 24 ? 1 : 0;
+        }
+        return count;
+    }
+
+    /// About the pixels that he covers where nothing is in the way: some 0.8 square metres.
+    int riderPixelsInTheOpen() {
+        const Object& camera = *findTagged("MainCamera");
+        const float distance = glm::distance(camera.position(), position());
+        const float focal = 0.5f * float(screenHeight()) /
+                            std::tan(glm::radians(0.5f * camera.get<Camera>().fieldOfView));
+        return int(0.8f * focal * focal / (distance * distance));
+    }
+};
+
+TEST_P(EveryLevelSeen, NothingHidesTheRider) {
+    play("load " + GetParam());
+    const float mouth = findNamed("Finish")->position().x + 20;  // where the skull swallows him
+    std::vector<float> hidden;  // x where less than a quarter of him shows, every 0.2 s
+    int ticks = 0;
+    driver().afterTick = [&] {
+        if (++ticks % int(0.2f / kTickSeconds) != 0 || sceneName() != GetParam()) return;
+        const float x = position().x;
+        if (x > 2 && x < mouth && riderPixels() < riderPixelsInTheOpen() / 4) {
+            hidden.push_back(x);
+        }
+    };
+    play("ride\nwait 1.2");  // and on past the finish, as the camera swings round behind him
+    driver().afterTick = nullptr;
+    EXPECT_TRUE(hidden.empty()) << "hidden at x " << fmt::format("{:.0f}", fmt::join(hidden, " "));
+}
+
+INSTANTIATE_TEST_SUITE_P(PellwynRide, EveryLevelSeen, testing::ValuesIn(levelNames()),
                          [](const auto& level) { return level.param; });
 
 struct Wait {
