@@ -51,6 +51,10 @@ void Layers::setMeet(int a, int b, bool meet) {
     ++version_;
 }
 
+void Layers::restore(int a, int b) {
+    setMeet(a, b, !authored_.at(a)[b]);
+}
+
 void Layers::reset() {
     apart_ = authored_;
     ++version_;

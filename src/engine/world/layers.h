@@ -23,6 +23,8 @@ public:
 
     bool meet(int a, int b) const { return !apart_.at(a)[b]; }
     void setMeet(int a, int b, bool meet);
+    /// The pair back to the table's rule, the rest as they are.
+    void restore(int a, int b);
     /// Back to the table's rule; done at every scene change.
     void reset();
     /// Changes whenever the rule does.

@@ -6,20 +6,25 @@
 namespace game {
 
 /// The rider of the bike in play, in either game.
-struct RiderState {
+class RiderState {
+public:
     /// He has come off his bike: what a player sees as a crash. Each game's bike sets it as its
-    /// rider falls, and clears it as it starts and as it goes, so that a crash lasts while its
+    /// rider falls, and clears it as it starts and as it goes, so that a fall lasts while its
     /// wreck lies there. Scripts, the test rider and the game read it alike, through
     /// riderHasCrashed().
-    static inline bool crashed = false;
+    static bool fallen() { return hasFallen; }
+    static void setFallen(bool now) { hasFallen = now; }
+
+private:
+    static inline bool hasFallen = false;
 };
 
 inline bool riderHasCrashed() {
-    return RiderState::crashed;
+    return RiderState::fallen();
 }
 
 struct Motorcycle_ControllerState {
-    static inline bool crash = false;  // something has struck the rider; the bike acts on it
+    static inline bool struck = false;  // something has struck the rider; the bike throws him off
     static inline bool isControllable = true;
     static inline int score = 0;  // flip points of this ride; shown times 10
 };

@@ -30,7 +30,7 @@ void Editortarget::onInterface() {
     const bool isRiding = MainViewState::nowinTestMode;
     if (isRiding) clock_.show();
     const float Yval = isRiding ? 96 : 10;  // below the palette while building
-    if (!Motorcycle_ControllerState::crash && pauseButton(Yval)) pause();
+    if (!Motorcycle_ControllerState::struck && pauseButton(Yval)) pause();
 }
 
 void Editortarget::pause() {

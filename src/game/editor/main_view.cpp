@@ -74,7 +74,7 @@ void MainView::checkLevels() {
 }
 
 void MainView::onFrame() {
-    if (Motorcycle_ControllerState::crash && !std::exchange(iscrashed, true)) {
+    if (Motorcycle_ControllerState::struck && !std::exchange(iscrashed, true)) {
         startRoutine(resetBike());
     }
     moveView();

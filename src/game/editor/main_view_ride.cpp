@@ -83,7 +83,7 @@ void MainView::followBike(bool following) {
 
 Routine MainView::resetBike() {
     co_await seconds(1);
-    Motorcycle_ControllerState::crash = iscrashed = false;
+    Motorcycle_ControllerState::struck = iscrashed = false;
     // A rider thrown over the line has finished, and it is he who opens the completion screen.
     if (!nowinTestMode || BodyTriggerCsState::EditorlevelComplete) co_return;
     originalBike->setActive(false);  // or the new bike would find the wreck's parts by their names

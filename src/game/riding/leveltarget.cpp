@@ -116,7 +116,7 @@ void Leveltarget::updateHints() {
 }
 
 void Leveltarget::onInterface() {
-    if (!ispaused && !Motorcycle_ControllerState::crash && pauseButton()) openPausePanel();
+    if (!ispaused && !Motorcycle_ControllerState::struck && pauseButton()) openPausePanel();
 
     const bool isRiding = IntrocamState::nowstart && !ispaused && !FinishblastState::isfinished;
     if (isRiding && !isLevel("0")) clock_.show();

@@ -112,7 +112,7 @@ public:
 
     void describe(Schema& schema) override { schema.field("effect", effect); }
     void onTriggerEnter(const Contact& contact) override {
-        const bool onWreck = Motorcycle_ControllerState::crash && isBike(contact);
+        const bool onWreck = Motorcycle_ControllerState::struck && isBike(contact);
         if (!(isRider(contact) || onWreck) || std::exchange(broken_, true)) return;
         showEffect(effect, {contact.other.position(), kNoRotation}, 1);
         if (!onWreck) strike(*this, contact);

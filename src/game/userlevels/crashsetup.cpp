@@ -40,7 +40,7 @@ void Crashsetup::onStart() {
 
 // Late, so that the bike has seen the flag and let its rider fall.
 void Crashsetup::onLateFrame() {
-    if (!std::exchange(Motorcycle_ControllerState::crash, false)) return;
+    if (!std::exchange(Motorcycle_ControllerState::struck, false)) return;
     // Past the finish, the overlay would freeze the game under the completion screen.
     if (!BodyTriggerCsState::Islevelcompleted) Levelfail::open();
 }

@@ -1,7 +1,10 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "engine/content/templates.h"
 #include "engine/platform/store.h"
+#include "engine/world/layers.h"
 #include "game/core/level_state.h"
 #include "game/core/ride_state.h"
 #include "game/editor/editor_test.h"
@@ -11,6 +14,17 @@
 namespace {
 
 using namespace game;
+
+// The pairs of layers that meet.
+std::set<std::pair<int, int>> layerRule() {
+    std::set<std::pair<int, int>> rule;
+    for (int a = 0; a < Layers::kCount; ++a) {
+        for (int b = a; b < Layers::kCount; ++b) {
+            if (layers().meet(a, b)) rule.emplace(a, b);
+        }
+    }
+    return rule;
+}
 
 TEST_F(EditorTest, AFormFilledInLeadsToALevelThatIsBuiltAndRidden) {
     play(R"(await Menu
@@ -132,9 +146,13 @@ TEST_F(EditorTest, AFallBringsANewBikeAndTheEditButtonTakesItAway) {
     openEditor();
     put(make(1), {30, -11});
     tap(kTestRide);
+    play("wait 0.1");
+    const std::set<std::pair<int, int>> whole = layerRule();
     play("expect pos Crash * -41 *\nhold throttle");
-    ASSERT_TRUE(driver().waitUntil([] { return Motorcycle_ControllerState::crash; }, 8));
+    ASSERT_TRUE(driver().waitUntil([] { return Motorcycle_ControllerState::struck; }, 8));
     play("hold\nwait 1.5\nexpect crashed 0\nexpect pos body -5..-3 -5..-3 0");
+    // The wreck's rule went with it: the new bike meets what the first one met.
+    EXPECT_EQ(layerRule(), whole);
     tap(kEdit);
     play("wait 0.1\nexpect exists body 0\nexpect visible Accel 0\nexpect visible Zoomin 1");
 }
@@ -144,7 +162,7 @@ TEST_F(EditorTest, ARiderThrownOverTheLineHasFinished) {
     for (int x = 17; x < 250; x += 25) instantiate("BoxBiglThin", {Vec3(x, kDeck, 0)});
     tap(kTestRide);
     play("ride to 247\nhold");
-    Motorcycle_ControllerState::crash = true;
+    Motorcycle_ControllerState::struck = true;
     play("wait 0.9");
     ASSERT_TRUE(BodyTriggerCsState::Islevelcompleted);
     // No new bike comes for him: he lies there, crashed, until the completion screen opens.

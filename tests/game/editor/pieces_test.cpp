@@ -24,7 +24,7 @@ TEST_F(PieceTest, ABoosterPushesAlsoAfterARespawn) {
     play("ride to 50");
     EXPECT_GT(named<RigidBody>("body").velocity().x, 25);
 
-    Motorcycle_ControllerState::crash = true;
+    Motorcycle_ControllerState::struck = true;
     play("hold\nwait 1.5\nride to 50");
     EXPECT_GT(named<RigidBody>("body").velocity().x, 25);
 }
@@ -37,7 +37,7 @@ TEST_F(PieceTest, ABombBlastsButStaysInTheLevel) {
 TEST_F(PieceTest, AfterDynamiteTheBikeComesBackAtTheSavePoint) {
     rideTowards("SavePoint");
     instantiate("Dynamite", {Vec3(45, kDeck, 0)});
-    ASSERT_TRUE(driver().waitUntil([] { return Motorcycle_ControllerState::crash; }, 2));
+    ASSERT_TRUE(driver().waitUntil([] { return Motorcycle_ControllerState::struck; }, 2));
     play("hold\nwait 2\nexpect crashed 0\nexpect pos body 29..31 -5..-3 0");
 }
 

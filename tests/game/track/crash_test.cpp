@@ -79,7 +79,7 @@ TEST_F(Crash, NoPartOfAFallenRiderIsInsideWhatHeRodeInto) {
         SCOPED_TRACE(fmt::format("level {}, {}", crash.level, crash.things.front()));
         play(fmt::format("load LEVEL{}\n tap Skip\n {}\n hold throttle", crash.level,
                          crash.approach));
-        ASSERT_TRUE(driver().waitUntil([] { return game::Motorcycle_ControllerState::crash; }, 5));
+        ASSERT_TRUE(driver().waitUntil([] { return game::Motorcycle_ControllerState::struck; }, 5));
         std::string inside;  // the first part found in it for longer than a glance
         std::map<const Object*, int> ticksIn;
         for (int tick = 0; tick < 2 * kTicksPerSecond && inside.empty(); ++tick) {

@@ -33,7 +33,7 @@ protected:
         for (int tick = 0; tick < int(seconds * kTicksPerSecond); ++tick) {
             driver().tick();
             look();
-            if (game::Motorcycle_ControllerState::crash) return;
+            if (game::Motorcycle_ControllerState::struck) return;
         }
     }
 };

@@ -1,5 +1,7 @@
 #include "game/riding/bike/motorcycle_controller.h"
 
+#include <array>
+
 #include "engine/content/templates.h"
 #include "engine/input/input.h"
 #include "engine/physics/joint.h"
@@ -21,6 +23,21 @@ constexpr float kFailDelay = 0.4f;
 void follow(Object& target) {
     mainCamera().object().get<SmoothFollowCs>().player = target;
 }
+
+struct LayerPair {
+    std::string_view a, b;
+    bool meet;  // once the rider is down
+};
+
+// What he rode into whole becomes solid to the wreck, and nothing cheers it any more. These
+// hold for the whole scene, so each new bike puts them back: the editor and user levels bring
+// one into the scene of the wreck.
+constexpr std::array kWreckRule{
+    LayerPair{"Motorcycle", "Ragdoll", true},
+    LayerPair{"Motorcycle", "Wreck", true},
+    LayerPair{"Ragdoll", "Wreck", true},
+    LayerPair{"Motorcycle", "Cheer", false},
+};
 
 void setLayersMeet(std::string_view a, std::string_view b, bool meet) {
     layers().setMeet(layers().number(a), layers().number(b), meet);
@@ -57,11 +74,15 @@ void Motorcycle_Controller::onStart() {
     rightTexture = named<ScreenPicture>("Right");
     input().setMultiTouch(true);
 
-    crash = RiderState::crashed = false;
+    struck = false;
+    RiderState::setFallen(false);
     isControllable = true;
     score = 0;
     if (!BodyTriggerCsState::EditorlevelComplete) Lookcam();
     setLayersMeet("Motorcycle", "Motorcycle", false);
+    for (const LayerPair& pair : kWreckRule) {
+        layers().restore(layers().number(pair.a), layers().number(pair.b));
+    }
     frontWheel->maxAngularVelocity = float(frontTireSpeed);
     rearWheel->maxAngularVelocity = speed;
 }
@@ -71,11 +92,11 @@ void Motorcycle_Controller::onFrame() {
         readTouches();
         scoreFlips();
     }
-    if (crash && !riderHasCrashed()) fall();
+    if (struck && !riderHasCrashed()) fall();
 }
 
 void Motorcycle_Controller::onDestroy() {
-    RiderState::crashed = false;
+    RiderState::setFallen(false);
 }
 
 void Motorcycle_Controller::Lookcam() {
@@ -123,18 +144,14 @@ void Motorcycle_Controller::fall() {
     for (const Ref<Object>& limb : {rightFoot, leftFoot, rightHand, leftHand}) {
         limb->get<HingeJoint>().destroy();
     }
-    setLayersMeet("Motorcycle", "Ragdoll", true);
-    // What he rode into whole becomes solid to the wreck, and nothing cheers it any more.
-    setLayersMeet("Motorcycle", "Wreck", true);
-    setLayersMeet("Ragdoll", "Wreck", true);
-    setLayersMeet("Motorcycle", "Cheer", false);
+    for (const LayerPair& pair : kWreckRule) setLayersMeet(pair.a, pair.b, pair.meet);
     if (!is2D) {
         for (const auto& part : {hips, body, frontFork, frontWheel, rearFork, rearWheel}) {
             part->removeConstraints();
         }
     }
     isControllable = false;
-    RiderState::crashed = true;
+    RiderState::setFallen(true);
     Reloadlevel();
 }
 

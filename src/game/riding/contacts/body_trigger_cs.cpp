@@ -48,14 +48,14 @@ void BodyTriggerCs::onFrame() {
 
 void BodyTriggerCs::onTriggerEnter(const Contact& contact) {
     const Object& touched = contact.other;
-    bool& crash = Motorcycle_ControllerState::crash;
+    bool& struck = Motorcycle_ControllerState::struck;
     if (touched.name() == "LevelComplete_End") reachEnd();
-    if (touched.tag() == "Finish" && !crash) {
+    if (touched.tag() == "Finish" && !struck) {
         Motorcycle_ControllerState::isControllable = false;
         return;
     }
-    if (crash || EditorlevelComplete || isHarmless(touched)) return;
-    crash = true;
+    if (struck || EditorlevelComplete || isHarmless(touched)) return;
+    struck = true;
     ++LeveltargetState::count;
     logDebug("Now Crash :: {}", touched.name());
 }

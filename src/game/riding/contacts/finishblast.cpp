@@ -29,7 +29,7 @@ void Finishblast::describe(Schema& schema) {
 }
 
 void Finishblast::onTriggerEnter(const Contact& contact) {
-    if (contact.other.tag() != "Frontwheel" || Motorcycle_ControllerState::crash) return;
+    if (contact.other.tag() != "Frontwheel" || Motorcycle_ControllerState::struck) return;
     isfinished = true;
     moveControlsOffScreen();
     if (auto* fanfare = object().find<SoundSource>()) fanfare->play();

@@ -60,7 +60,7 @@ void tireCamSwitch::onTriggerEnter(const Contact& contact) {
 
 void tireCamSwitch::detonate(const Vec3& position) {
     objex->setPosition(position);
-    Motorcycle_ControllerState::crash = true;
+    Motorcycle_ControllerState::struck = true;
     bombblasted = true;
     playEffect(objex->get<Particles>());
     Object* frontFork = findNamed("front fork");

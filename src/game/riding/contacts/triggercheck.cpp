@@ -33,7 +33,7 @@ void triggercheck::onTriggerEnter(const Contact& contact) {
     const std::string& tag = contact.other.tag();
     if (tag == "Trigger") startRoutine(waitactivetrigger(2));
     if (tag == "Longtrigger") startRoutine(waitforlongcam());
-    if (tag == "Finish" && !Motorcycle_ControllerState::crash) {
+    if (tag == "Finish" && !Motorcycle_ControllerState::struck) {
         named<BoxCollider>("body trigger").setEnabled(false);
         startRoutine(waitactivetrigger(5));
     }

@@ -30,7 +30,7 @@ void MotorCycleControll::onStart() {
     findParts();
     input().setMultiTouch(true);
     AutoMaticMove = isControllable = true;
-    RiderState::crashed = false;
+    RiderState::setFallen(false);
     _controllerTexture = named<ControllerTextures>("Controls");
     SetSmokeParticleEffects();
     _bodyCollider->setEnabled(false);
@@ -114,11 +114,11 @@ void MotorCycleControll::rollIn() {
 }
 
 void MotorCycleControll::onDestroy() {
-    RiderState::crashed = false;
+    RiderState::setFallen(false);
 }
 
 void MotorCycleControll::Dead() {
-    RiderState::crashed = true;
+    RiderState::setFallen(true);
     _bodyCollider->setEnabled(true);
     _character->setActive(false);
     const auto blast = [&](RigidBody& part, float impulse) {
