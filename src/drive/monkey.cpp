@@ -48,7 +48,7 @@ private:
         std::vector<Vec2> middles;
         for (const auto& object : world().objects()) {
             const auto* picture = object->find<ScreenPicture>();
-            if (!picture || !picture->running()) continue;
+            if (!picture || !picture->isShown()) continue;
             const Vec2 middle = picture->screenRect().center();
             if (screenRect().contains(middle)) middles.push_back(middle);
         }

@@ -29,7 +29,7 @@ std::optional<Vec2> pressPoint(const std::string& name) {
 bool isVisible(const std::string& name) {
     const Object* object = findNamed(name);
     const auto* element = object ? object->find<ScreenElement>() : nullptr;
-    if (!element || !element->running() || element->color.a < 0.01f) return false;
+    if (!element || !element->isShown()) return false;
     const Rect area = element->screenRect();
     return area.x < screenRect().width && area.x + area.width > 0 && area.y < screenRect().height &&
            area.y + area.height > 0;

@@ -48,11 +48,6 @@ public:
     /// Whether the last pass put a box, button, field or scroll view under a point, in pixels from
     /// the top left: a press there is the interface's, not the scene's behind it.
     bool covers(const Vec2& point) const;
-    /// How many areas the pass has covered so far.
-    std::size_t covered() const { return taken_.size(); }
-    /// Uncovers the areas covered since covered() gave `count`, for what this pass drew and then
-    /// took away, so that the next press goes through to what is behind.
-    void uncover(std::size_t count) { taken_.resize(std::min(count, taken_.size())); }
 
     void beginPass();
     void endPass();

@@ -12,6 +12,7 @@ class ScreenElement : public Component, public Tinted {
 public:
     /// An alpha of 0.5 is already fully opaque.
     Color color{1, 1, 1, 0.5f};
+    static constexpr float kUnseen = 0.01f;  // an alpha below this is faded away
     Vec2 shift{};  // from the object's position, y up; multiplied by layoutScale()
 
     Color tint() const override { return color; }
@@ -19,8 +20,11 @@ public:
 
     /// Pixels from the bottom left, enabled or not.
     virtual Rect screenRect() const = 0;
-    /// Only while it is shown: a hidden element is not there to be pressed.
-    bool hitTest(const Vec2& point) const { return running() && screenRect().contains(point); }
+    /// Enabled and not faded away. A panel closed by fading sits enabled at alpha 0, and is no
+    /// more there to be seen or pressed than a disabled one.
+    bool isShown() const { return running() && color.a >= kUnseen; }
+    /// Only while it is shown.
+    bool hitTest(const Vec2& point) const { return isShown() && screenRect().contains(point); }
 
     virtual void draw(Canvas& canvas) const = 0;
     /// At equal depth, texts are in front of pictures; then the one made later is.

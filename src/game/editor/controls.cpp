@@ -6,14 +6,12 @@
 namespace game {
 namespace {
 
-constexpr float kUnseen = 0.01f;  // an alpha below this is a picture faded away
-
 bool isOnPictureBelow(std::string_view parent, const Vec2& point) {
     const Object* holder = findNamed(parent);
     if (!holder) return false;
     return std::ranges::any_of(holder->children(), [&](const Object* child) {
         const auto* picture = child->find<ScreenPicture>();
-        return picture && picture->color.a >= kUnseen && picture->hitTest(point);
+        return picture && picture->hitTest(point);
     });
 }
 

@@ -65,8 +65,9 @@ void Inventory::holdCamera() {
 }
 
 void Inventory::onInterface() {
-    if (IsTestingModeEnabled) return;
-    const std::size_t covered = gui().covered();
+    // Hidden while a piece is in hand, decided before it is drawn: what this pass draws covers
+    // the screen for the presses of the next frame.
+    if (IsTestingModeEnabled || RTController::selectedObject) return;
     const int width = screenWidth();
     const float scale = layoutScale();
     gui().box({10 * scale, 0, width - width / 35, screenHeight() / 6.8}, "", bg);
@@ -85,8 +86,6 @@ void Inventory::onInterface() {
     }
     gui().endScrollView();
     drawScrollButtons(content.width - view.width);
-    // The new piece is selected, which hides the bar from the next pass on.
-    if (RTController::selectedObject) gui().uncover(covered);
 }
 
 void Inventory::drawScrollButtons(float range) {

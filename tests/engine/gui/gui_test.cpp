@@ -68,6 +68,13 @@ TEST_F(GuiTest, OnlyAShownPictureIsHit) {
     shown.setEnabled(true);
     shown.object().setActive(false);
     EXPECT_FALSE(shown.hitTest({1300, 510}));
+    // Faded away but enabled, as a closed panel sits.
+    shown.object().setActive(true);
+    shown.color.a = 0;
+    EXPECT_FALSE(shown.isShown());
+    EXPECT_FALSE(shown.hitTest({1300, 510}));
+    shown.color.a = 0.02f;
+    EXPECT_TRUE(shown.hitTest({1300, 510}));
 }
 
 TEST_F(GuiTest, PaintsWhatCanBeSeenFromBackToFront) {
@@ -199,7 +206,7 @@ TEST_F(GuiTest, LongInputStaysInsideItsFieldWithItsEndInView) {
                 EXPECT_GE(item.clip->x, left - 0.5f);
                 EXPECT_LE(item.clip->x + item.clip->width, right + 0.5f);
                 EXPECT_LE(item.area.x + item.area.width, right + 0.5f);  // the end shows
-                EXPECT_EQ(item.area.x<left, typed.size()> 2);            // the start is cut off
+                EXPECT_EQ((item.area.x < left), (typed.size() > 2));     // the start is cut off
             }
             EXPECT_GT(texts, 0);
         }

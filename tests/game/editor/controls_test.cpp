@@ -134,6 +134,13 @@ TEST_F(ControlsTest, WhereAHiddenControlStoodAPressDoesNothingOfIts) {
     Object& behindTheBin = layUnder(kBin);
     tap(kBin);
     EXPECT_EQ(RTController::selectedObject.get(), &behindTheBin);
+
+    // The palette hides as its button brings a piece, and a press where it stood reaches the deck.
+    tap(kSky);
+    make(1);
+    Object& behindThePalette = layUnder({312, 668});
+    tap({312, 668});
+    EXPECT_EQ(RTController::selectedObject.get(), &behindThePalette);
 }
 
 // The handle is drawn nearer the camera than its piece, and must still keep under the finger.

@@ -54,7 +54,7 @@ TEST_F(Contacts, OnlyExemptThingsMayTouchTheRider) {
         thing.setPosition({0, 2, 0});
         thing.add<BoxCollider>().trigger = true;
         play("wait 0.1");
-        EXPECT_EQ(Motorcycle_Controller::crash, crashes) << name;
+        EXPECT_EQ(Motorcycle_Controller::struck, crashes) << name;
     }
 }
 
