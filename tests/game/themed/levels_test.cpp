@@ -74,6 +74,21 @@ TEST_P(EveryLevel, ARiderWhoLoopsOverIsDownWithinASecond) {
     EXPECT_LT(secondsAliveOverturned(8), 1);
 }
 
+// Held through the roll-in, leaning back rears the bike up before the ride starts, and the throttle
+// then pulls it from a standstill.
+TEST_P(EveryLevel, LeaningBackFromTheFirstTickNeverTurnsItOver) {
+    play("hold back\nwait 0.3\nhold back throttle");
+    float steepest = 0;
+    driver().waitUntil(
+        [&] {
+            steepest = std::max(steepest, pitch());
+            return riderHasCrashed();
+        },
+        4);
+    EXPECT_FALSE(riderHasCrashed()) << "at x " << position().x;
+    EXPECT_LT(steepest, 70);
+}
+
 INSTANTIATE_TEST_SUITE_P(PellwynRide, EveryLevel, testing::ValuesIn(levelNames()),
                          [](const auto& level) { return level.param; });
 

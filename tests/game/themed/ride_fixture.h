@@ -5,6 +5,7 @@
 #include "engine/content/scenes.h"
 #include "game/core/ride_state.h"
 #include "game/themed/ride/game_manager.h"
+#include "game/themed/ride/pitch.h"
 #include "game/themed/static_variables.h"
 #include "support/game_test.h"
 
@@ -17,8 +18,7 @@ protected:
     static MotorCycleControll& bike() { return *GameManager::_manager->_motorCycle; }
     static Vec3 position() { return bike().body->object().position(); }
     static float speed() { return bike().body->velocity().x; }
-    /// Degrees, positive with the front wheel up.
-    static float pitch() { return angleBetween(0, bike().body->object().angles().z); }
+    static float pitch() { return pitchOf(bike().body->object()); }
 
     /// Ticks until the level is left or `seconds` have passed, and returns the longest time in
     /// seconds that the rider lived with the bike past upright, on his back or on his head.

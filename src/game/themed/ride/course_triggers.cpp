@@ -1,7 +1,7 @@
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
-#include "engine/base/math.h"
 #include "game/themed/ride/level_trigger.h"
+#include "game/themed/ride/pitch.h"
 #include "game/themed/static_variables.h"
 
 // The triggers that lead an attempt from its start to its end.
@@ -66,11 +66,9 @@ ENGINE_COMPONENT(ReSpawnTrigger);
 /// On the rider: whatever it touches is his death, and so is a bike stood on its tail or its nose,
 /// which would put him on his back or his head.
 class BodyTirgger : public LevelTrigger {
-    static constexpr float kSteepest = 80;  // degrees from level
-
     void onPhysicsStep() override {
         if (!object().get<Collider>().enabled()) return;
-        if (std::abs(angleBetween(0, object().angles().z)) <= kSteepest) return;
+        if (std::abs(pitchOf(object())) <= kOverturned) return;
         spend();
         fire();
     }

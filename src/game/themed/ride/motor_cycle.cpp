@@ -4,6 +4,7 @@
 #include "engine/base/math.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "game/themed/ride/pitch.h"
 
 namespace game::themed {
 namespace {
@@ -13,9 +14,6 @@ constexpr float kGroundDownforce = 800;          // N
 constexpr float kTorque = -249.99998474121094f;  // N m on each wheel
 constexpr float kWalkingPace = 2;                // m/s; below it nothing slows a rolling bike
 constexpr float kRollingLoss = 0.1f;             // m/s a step, in the air too
-// Degrees from level beyond which a lean control turns the bike no further that way: enough to
-// line up a landing, never for a flip. The spin it has left carries it some 10 degrees on.
-constexpr float kSteepestLean = 60;
 
 }  // namespace
 
@@ -43,11 +41,20 @@ void MotorCycle::wakeWheels() {
 }
 
 void MotorCycle::lean(const Lean& lean) {
-    const float pitch = angleBetween(0, body->object().angles().z);
+    const float pitch = pitchOf(body->object());
+    const Vec3 axis = body->object().forward();
     const auto turn = [&](float way) {
-        if (pitch * way > kSteepestLean) return;
-        body->setAngularVelocity(body->object().forward() * lean.spin * way);
-        body->addRelativeForce(Vec3(lean.force * way, 0));
+        if (pitch * way <= kSteepestLean) {
+            body->setAngularVelocity(axis * lean.spin * way);
+            body->addRelativeForce(Vec3(lean.force * way, 0));
+            return;
+        }
+        // Held past the cap, the control also takes away the spin that turns the bike on that
+        // way: what the lean gave it, and what the throttle gives a bike that it pulls from a
+        // standstill on its back wheel, would carry it onto its tail.
+        const Vec3 spin = body->angularVelocity();
+        const float onwards = glm::dot(spin, axis) * way;
+        if (onwards > 0) body->setAngularVelocity(spin - axis * onwards * way);
     };
     if (right) turn(-1);
     if (left) turn(1);
