@@ -55,16 +55,18 @@ TEST_P(Campaign, TheTestRiderBeatsTheTargetTime) {
     }
 }
 
-/// Where a leap of 2 s or more comes down is in the picture for the last 1.5 s of it at least, so
-/// that the rider can line up with it.
+/// Where a leap of 1.5 s or more comes down is in the picture for the last 1.2 s of it at least,
+/// and of a leap of 2 s or more for the last 1.5 s, so that the rider can line up with it.
 TEST_P(Campaign, EveryLongLeapShowsItsLandingInTime) {
     open();
     std::istringstream log(play("ride log"));
     const std::regex jump(R"(; ([0-9.]+) s; lands .* in sight ([0-9.]+) s before)");
     for (std::string line; std::getline(log, line);) {
         std::smatch seconds;
-        if (!std::regex_search(line, seconds, jump) || std::stof(seconds[1]) < 2) continue;
-        EXPECT_GE(std::stof(seconds[2]), 1.5f) << line;
+        if (!std::regex_search(line, seconds, jump)) continue;
+        const float flight = std::stof(seconds[1]);
+        if (flight < 1.5f) continue;
+        EXPECT_GE(std::stof(seconds[2]), flight < 2 ? 1.2f : 1.5f) << line;
     }
 }
 
