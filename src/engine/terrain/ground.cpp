@@ -35,6 +35,7 @@ void Ground::describe(Schema& schema) {
     schema.field("floor", floor);
     schema.field("bare", bare);
     schema.field("props", props);
+    schema.field("clear", clear);
 }
 
 // Not in onCreate, since the theme that brings the floor may come later in the scene.
@@ -51,9 +52,11 @@ void Ground::onStart() {
     Random random(uint64_t(std::abs(object().position().x + profile.at(0).position.x)));
     if (style.stack) addStack(body_, profile, *style.stack, base, random);
     if (!bare) {
-        for (const TracksideRow& row : style.props) addTrackside(trackside_, profile, row, random);
+        for (const TracksideRow& row : style.props) {
+            addTrackside(trackside_, profile, row, random, clear);
+        }
     }
-    for (const TracksideRow& row : props) addTrackside(trackside_, profile, row, random);
+    for (const TracksideRow& row : props) addTrackside(trackside_, profile, row, random, clear);
     body_.finish();
     trackside_.finish();
 

@@ -16,6 +16,9 @@ public:
     std::optional<float> floor;
     bool bare = false;                // leaves out the style's props
     std::vector<TracksideRow> props;  // besides the style's
+    /// Stretches [from, to] of x in its own space without props, so that they hide nothing that
+    /// stands behind the track there, such as a grandstand.
+    std::vector<Vec2> clear;
 
     void describe(Schema& schema) override;
     void onStart() override;

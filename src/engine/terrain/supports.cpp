@@ -101,7 +101,8 @@ void addLips(Batch& batch, const Profile& profile, float halfWidth, const Color&
     }
 }
 
-void addTrackside(Batch& batch, const Profile& profile, const TracksideRow& row, Random& random) {
+void addTrackside(Batch& batch, const Profile& profile, const TracksideRow& row, Random& random,
+                  std::span<const Vec2> clear) {
     for (int number = 0; number < row.countIn(profile.length()); ++number) {
         if (std::fmod(float(number), row.run.x + row.run.y) >= row.run.x) continue;
         Prop prop = row.pick(number, profile.length(), random);
@@ -113,6 +114,11 @@ void addTrackside(Batch& batch, const Profile& profile, const TracksideRow& row,
         const Vec2 slope = glm::normalize(ahead - behind);
         const bool uneven = std::abs(ahead.y - foot.y) + std::abs(foot.y - behind.y) > kLevelRise;
         if (slope.x < 0 || std::abs(slope.y) > kPropSlope || (row.level && uneven)) continue;
+        // After the pick, so that a clearing moves none of the props beyond it.
+        const auto covers = [&](const Vec2& stretch) {
+            return foot.x >= stretch.x && foot.x <= stretch.y;
+        };
+        if (std::ranges::any_of(clear, covers)) continue;
         if (row.tilt) {
             prop.rotation = turnAbout(kForward, glm::degrees(std::asin(slope.y))) * prop.rotation;
         }

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "engine/base/assets.h"
@@ -50,6 +52,36 @@ TEST_F(TerrainTest, AShortJumpHitsACliffButPassesUnderATrestle) {
     const auto hit = simulation.raycast(shortJump);
     ASSERT_TRUE(hit);
     EXPECT_NEAR(hit->point.x, 30, 0.3);
+}
+
+/// The x of every point that a Ground gives the picture, track and props alike, rounded to mm.
+std::multiset<int> pointsAlong(Ground& ground) {
+    DrawList list;
+    list.begin({.position = {20, 2, -20}});
+    ground.collect(list);
+    std::multiset<int> xs;
+    for (const DrawItem& item : list.items()) {
+        for (const Vec3& point : item.mesh->positions) {
+            xs.insert(int(std::round((item.matrix * Vec4(point, 1)).x * 1000)));
+        }
+    }
+    return xs;
+}
+
+TEST_F(TerrainTest, AClearedStretchLosesItsPropsAndMovesNoOther) {
+    const std::string ground = "{style: desert/dirt, profile: [[0, 0], [40, 0]]";
+    Ground& dressed = start<Ground>(ground + "}");
+    const std::multiset<int> all = pointsAlong(dressed);
+    dressed.object().setActive(false);
+    const std::multiset<int> kept = pointsAlong(start<Ground>(ground + ", clear: [[10, 20]]}"));
+
+    EXPECT_TRUE(std::ranges::includes(all, kept));
+    std::vector<int> gone;
+    std::ranges::set_difference(all, kept, std::back_inserter(gone));
+    ASSERT_FALSE(gone.empty());
+    // A prop whose foot is in the stretch may reach a metre or two past it.
+    EXPECT_GT(gone.front(), 7000);
+    EXPECT_LT(gone.back(), 23000);
 }
 
 TEST_F(TerrainTest, EndlessSceneryStandsAroundTheCameraWhereverItIs) {
