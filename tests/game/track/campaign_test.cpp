@@ -20,6 +20,8 @@ constexpr int kLastLevel = 13;
 /// The bike itself sets off what stops it here, so no lucky start gets it through.
 constexpr std::array kLevelsThatNeedTheBrake{2, 6, 8, 9, 10, 11, 12, 13};
 constexpr std::array kLevelsWithAFlip{3, 9, 11, 13};
+/// Its first slope widens the view on purpose, as the bike rushes down it.
+constexpr int kLevelWithARush = 8;
 
 class Level : public GameTest {
 protected:
@@ -109,6 +111,33 @@ TEST_P(Campaign, WhatTheRiderWaitsForStaysInThePicture) {
         EXPECT_LT(worst, 1) << "the farthest from the middle of the picture, 1 at its edge";
         EXPECT_EQ(hidden, 0);
     }
+}
+
+/// Away from every wait the picture has the usual lens, in which the bike reads larger: a wide view
+/// is for watching what swings ahead of a stop, and eases back within some 50 m of it.
+TEST_P(Campaign, TheWideViewIsKeptForTheWaits) {
+    if (GetParam() == kLevelWithARush) GTEST_SKIP();
+    const drive::RideHints hints =
+        drive::findRideHints(driver().options().assetFolders, "LEVEL" + std::to_string(GetParam()));
+    const auto isNearAWait = [&](float x) {
+        return std::ranges::any_of(hints.stops, [x](const drive::Stop& stop) {
+            return !stop.watch.empty() && std::abs(x - stop.at) < 50;
+        });
+    };
+    open();
+    float widest = 0;  // degrees, from bottom to top
+    float at = 0;
+    driver().afterTick = [&] {
+        const Object* body = findNamed("body");
+        if (!body) return;  // before the intro is over
+        const float x = body->position().x;
+        if (isNearAWait(x) || mainCamera().fieldOfView <= widest) return;
+        widest = mainCamera().fieldOfView;
+        at = x;
+    };
+    play("ride");
+    driver().afterTick = {};
+    EXPECT_LT(widest, 62) << "at x " << at;
 }
 
 TEST_P(Campaign, TheThrottleAloneFinishesTheFirstLevelAndFailsEight) {

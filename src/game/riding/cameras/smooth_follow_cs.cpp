@@ -1,6 +1,7 @@
 #include "game/riding/cameras/smooth_follow_cs.h"
 
 #include "engine/content/templates.h"
+#include "engine/render/camera.h"
 #include "game/core/level_state.h"
 #include "game/core/scene_kinds.h"
 #include "game/riding/cameras/chase.h"
@@ -10,14 +11,27 @@ namespace game {
 
 ENGINE_COMPONENT(SmoothFollowCs);
 
+namespace {
+constexpr float kWidening = 2.5f;  // 1/s: about a second from one view to the other
+}  // namespace
+
+void WideView::describe(Schema& schema) {
+    schema.field("fieldOfView", fieldOfView);
+    schema.field("height", height);
+    schema.field("along", along);
+}
+
 void SmoothFollowCs::describe(Schema& schema) {
     schema.field("distance", distance);
     schema.field("height", height);
     schema.field("heightDamping", heightDamping);
     schema.field("rotationDamping", rotationDamping);
+    schema.field("wide", wide);
 }
 
 void SmoothFollowCs::onStart() {
+    if (const auto* lens = object().find<Camera>()) usualFieldOfView_ = lens->fieldOfView;
+    usualHeight_ = height;
     // The last scene's finish must not hold the camera where no finish line clears it.
     FinishblastState::isfinished = false;
     if (inLevelEditor() || inTutorial()) return;
@@ -29,6 +43,7 @@ void SmoothFollowCs::onStart() {
 
 void SmoothFollowCs::onFrame() {
     const float dt = frameTime();
+    widen(dt);
     if (FinishblastState::isfinished) {
         object().setPosition(blend(object().position(), tagged("Finish").position(), dt));
         object().lookAt(named("body").position());
@@ -45,6 +60,18 @@ void SmoothFollowCs::onFrame() {
         Cam();
         angle = blend(angle, kUsualAngle, dt);
     }
+}
+
+void SmoothFollowCs::widen(float dt) {
+    auto* lens = object().find<Camera>();
+    if (wide.along.empty() || !player || !lens) return;
+    const float x = player->position().x;
+    const bool waiting = std::ranges::any_of(
+        wide.along, [x](const Vec2& stretch) { return x >= stretch.x && x <= stretch.y; });
+    const float wantedLens = waiting ? wide.fieldOfView : usualFieldOfView_;
+    const float wantedHeight = waiting ? wide.height.value_or(usualHeight_) : usualHeight_;
+    lens->fieldOfView = blend(lens->fieldOfView, wantedLens, kWidening * dt);
+    height = blend(height, wantedHeight, kWidening * dt);
 }
 
 void SmoothFollowCs::Cam() {

@@ -4,6 +4,16 @@
 
 namespace game {
 
+/// A wider, lower view over the stretches of track where a rider waits, so that he sees the whole
+/// swing of what he waits for; elsewhere the usual view, in which the bike reads larger.
+struct WideView {
+    float fieldOfView = 76;       // degrees, from bottom to top
+    std::optional<float> height;  // metres above the bike; by default the usual height
+    std::vector<Vec2> along;      // stretches [from, to] of the bike's x
+
+    void describe(Schema& schema);
+};
+
 /// The play camera. Outside the editor it also puts the bike on "Playerpos" and decides whether the
 /// intro is flown, so a scene lists it before the intro camera.
 class SmoothFollowCs : public Component {
@@ -18,12 +28,20 @@ public:
     float height = 2;
     float heightDamping = 2;    // 1/s
     float rotationDamping = 3;  // 1/s
+    WideView wide;
 
     void Cam();
 
     void describe(Schema& schema) override;
     void onStart() override;
     void onFrame() override;
+
+private:
+    /// Eases the lens and the height towards the view wanted where the bike is.
+    void widen(float dt);
+
+    float usualFieldOfView_ = 60;
+    float usualHeight_ = 2;
 };
 
 }  // namespace game
