@@ -1,10 +1,5 @@
 #include <fmt/ranges.h>
 
-#include "engine/platform/screen.h"
-#include "engine/render/camera.h"
-#include "engine/render/graphics.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/runtime/display.h"
 #include "game/themed/progress.h"
 #include "game/themed/ride_fixture.h"
 
@@ -93,43 +88,7 @@ INSTANTIATE_TEST_SUITE_P(PellwynRide, EveryLevel, testing::ValuesIn(levelNames()
                          [](const auto& level) { return level.param; });
 
 /// Draws small, for the pictures that the next test compares.
-class EveryLevelSeen : public RideFixture, public testing::WithParamInterface<std::string> {
-protected:
-    EveryLevelSeen() { arguments.insert(arguments.end(), {"--size", "480x270"}); }
-
-    /// How many pixels of the picture are the rider's, found by drawing it with and without him.
-    /// Neither picture has his shadow, which would count where he himself is hidden.
-    int riderPixels() {
-        Display& display = driver().session().display();
-        const std::vector<MeshRenderer*> parts = bike()._character->findAllBelow<MeshRenderer>();
-        for (MeshRenderer* part : parts) part->castShadow = false;
-        display.draw(false);
-        const Image with = display.renderer().picture();
-        for (MeshRenderer* part : parts) part->setEnabled(false);
-        display.draw(false);
-        for (MeshRenderer* part : parts) part->setEnabled(true), part->castShadow = true;
-        const Image without = display.renderer().picture();
-        int count = 0;
-        for (size_t pixel = 0; pixel < with.pixels.size(); pixel += 4) {
-            int difference = 0;
-            for (size_t channel = 0; channel < 3; ++channel) {
-                difference +=
-                    std::abs(with.pixels[pixel + channel] - without.pixels[pixel + channel]);
-            }
-            count += difference > 24 ? 1 : 0;
-        }
-        return count;
-    }
-
-    /// About the pixels that he covers where nothing is in the way: some 0.8 square metres.
-    int riderPixelsInTheOpen() {
-        const Object& camera = *findTagged("MainCamera");
-        const float distance = glm::distance(camera.position(), position());
-        const float focal = 0.5f * float(screenHeight()) /
-                            std::tan(glm::radians(0.5f * camera.get<Camera>().fieldOfView));
-        return int(0.8f * focal * focal / (distance * distance));
-    }
-};
+class EveryLevelSeen : public SeenRideFixture, public testing::WithParamInterface<std::string> {};
 
 TEST_P(EveryLevelSeen, NothingHidesTheRider) {
     play("load " + GetParam());
@@ -148,6 +107,20 @@ TEST_P(EveryLevelSeen, NothingHidesTheRider) {
     EXPECT_TRUE(hidden.empty()) << "hidden at x " << fmt::format("{:.0f}", fmt::join(hidden, " "));
 }
 
+// Nor at a stop a few metres past the check point, where a rider pulls up to look at it.
+TEST_P(EveryLevelSeen, NothingHidesARiderStoppedPastTheCheckPoint) {
+    play("load " + GetParam());
+    const float line = named("RespawnPos").position().x - 6;
+    for (const float brakeBefore : {4.0f, 3.0f, 2.0f}) {
+        play(fmt::format("load {}\nride to {}\nhold brake", GetParam(), line - brakeBefore));
+        driver().waitUntil([&] { return std::abs(speed()) < 0.05f || riderHasCrashed(); }, 3);
+        ASSERT_FALSE(riderHasCrashed());
+        play("wait 1");
+        EXPECT_GE(riderPixels(), riderPixelsInTheOpen() / 2)
+            << "stopped " << position().x - line << " m past it";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(PellwynRide, EveryLevelSeen, testing::ValuesIn(levelNames()),
                          [](const auto& level) { return level.param; });
 
@@ -158,15 +131,7 @@ struct Wait {
     float height;  // m above the trap's origin that must be seen too: the top of what kills
 };
 
-class WhileTheRiderWaits : public RideFixture, public testing::WithParamInterface<Wait> {
-protected:
-    /// Whether the camera shows that point inside the picture.
-    static bool isInPicture(Vec3 point) {
-        const Vec3 seen = graphics().drawingCamera()->worldToScreen(point);
-        return seen.z > 0 && seen.x >= 0 && seen.y >= 0 && seen.x <= float(screenWidth()) &&
-               seen.y <= float(screenHeight());
-    }
-};
+class WhileTheRiderWaits : public RideFixture, public testing::WithParamInterface<Wait> {};
 
 TEST_P(WhileTheRiderWaits, WhatHeTimesStaysInThePicture) {
     const Wait& wait = GetParam();

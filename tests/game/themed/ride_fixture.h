@@ -3,6 +3,11 @@
 #include <fmt/core.h>
 
 #include "engine/content/scenes.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/runtime/display.h"
 #include "game/core/ride_state.h"
 #include "game/themed/ride/game_manager.h"
 #include "game/themed/ride/pitch.h"
@@ -38,12 +43,58 @@ protected:
         return longest;
     }
 
+    /// Whether the camera shows that point inside the picture.
+    static bool isInPicture(Vec3 point) {
+        const Vec3 seen = graphics().drawingCamera()->worldToScreen(point);
+        return seen.z > 0 && seen.x >= 0 && seen.y >= 0 && seen.x <= float(screenWidth()) &&
+               seen.y <= float(screenHeight());
+    }
+
     /// Puts the bike in the air beside the track.
     void fallOff() {
         for (Object* part : bike().object().children()) {
             part->setPosition(part->position() + kForward * 15.0f);
         }
         play("hold\nawait LevelFail 6");
+    }
+};
+
+/// Draws small, to count how much of the rider the camera shows.
+class SeenRideFixture : public RideFixture {
+protected:
+    SeenRideFixture() { arguments.insert(arguments.end(), {"--size", "480x270"}); }
+
+    /// How many pixels of the picture are the rider's, found by drawing it with and without him.
+    /// Neither picture has his shadow, which would count where he himself is hidden.
+    int riderPixels() {
+        Display& display = driver().session().display();
+        const std::vector<MeshRenderer*> parts = bike()._character->findAllBelow<MeshRenderer>();
+        for (MeshRenderer* part : parts) part->castShadow = false;
+        display.draw(false);
+        const Image with = display.renderer().picture();
+        for (MeshRenderer* part : parts) part->setEnabled(false);
+        display.draw(false);
+        for (MeshRenderer* part : parts) part->setEnabled(true), part->castShadow = true;
+        const Image without = display.renderer().picture();
+        int count = 0;
+        for (size_t pixel = 0; pixel < with.pixels.size(); pixel += 4) {
+            int difference = 0;
+            for (size_t channel = 0; channel < 3; ++channel) {
+                difference +=
+                    std::abs(with.pixels[pixel + channel] - without.pixels[pixel + channel]);
+            }
+            count += difference > 24 ? 1 : 0;
+        }
+        return count;
+    }
+
+    /// About the pixels that he covers where nothing is in the way: some 0.8 square metres.
+    int riderPixelsInTheOpen() {
+        const Object& camera = *findTagged("MainCamera");
+        const float distance = glm::distance(camera.position(), position());
+        const float focal = 0.5f * float(screenHeight()) /
+                            std::tan(glm::radians(0.5f * camera.get<Camera>().fieldOfView));
+        return int(0.8f * focal * focal / (distance * distance));
     }
 };
 

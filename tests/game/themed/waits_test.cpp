@@ -1,0 +1,105 @@
+#include <fmt/ranges.h>
+
+#include "game/themed/progress.h"
+#include "game/themed/ride_fixture.h"
+
+namespace game::themed {
+namespace {
+
+/// A WAIT sign and what it holds back: decks that rise to bridge a gap, or a gate that opens.
+struct Wait {
+    const char* level;
+    float sign;        // x of the sign's foot
+    float edge;        // x where the bike must have stopped: the gap's near edge or the gate
+    float far;         // x that the bike must pass once it goes on
+    const char* what;  // the deck or the bars that come
+};
+
+void PrintTo(const Wait& wait, std::ostream* out) {
+    *out << wait.level << " at x " << wait.sign;
+}
+
+class AtAWaitSign : public SeenRideFixture, public testing::WithParamInterface<Wait> {};
+
+// Braked from full speed well short of the sign, at it, and just before the gap: each time the
+// bike stands short of the gap with the rider in sight, whatever comes is in the picture while he
+// waits, and then the throttle alone carries him over.
+TEST_P(AtAWaitSign, AnswersARiderWhoStopsAndWaits) {
+    const Wait& wait = GetParam();
+    for (const float brakeBefore : {13.0f, 5.0f, 3.5f}) {
+        SCOPED_TRACE(fmt::format("braked {} m before the sign", brakeBefore));
+        play(fmt::format("load {}\nride to {}\nhold brake", wait.level, wait.sign - brakeBefore));
+        driver().waitUntil([&] { return std::abs(speed()) < 0.05f || riderHasCrashed(); }, 3);
+        ASSERT_FALSE(riderHasCrashed());
+        const float stop = position().x;
+        EXPECT_LT(stop, wait.edge - 0.5f);
+        EXPECT_GE(riderPixels(), riderPixelsInTheOpen() / 2) << "stopped at x " << stop;
+
+        float unseen = 0;  // s in which what he waits for was out of the picture
+        driver().waitUntil(
+            [&] {
+                unseen += isInPicture(findNamed(wait.what)->position()) ? 0 : kTickSeconds;
+                return riderHasCrashed();
+            },
+            6);
+        EXPECT_EQ(unseen, 0) << "stopped at x " << stop;
+
+        play("hold throttle");
+        driver().waitUntil([&] { return riderHasCrashed() || position().x > wait.far + 3; }, 5);
+        EXPECT_FALSE(riderHasCrashed()) << "stopped at x " << stop;
+        EXPECT_GT(position().x, wait.far + 3) << "stopped at x " << stop;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PellwynRide, AtAWaitSign,
+                         testing::Values(Wait{"Theme1_Level3", 216, 222, 234, "Deck1"},
+                                         Wait{"Theme1_Level4", 40, 44, 62, "Bridge1"},
+                                         Wait{"Theme1_Level4", 221, 228, 232, "Bars"},
+                                         Wait{"Theme1_Level5", 524, 531, 535, "LastBars"},
+                                         Wait{"Theme2_Level1", 430, 436, 448, "Deck1"},
+                                         Wait{"Theme2_Level2", 380, 384, 396, "Deck1"},
+                                         Wait{"Theme2_Level3", 446, 452, 464, "Deck1"},
+                                         Wait{"Theme2_Level4", 512, 516, 528, "Deck1"},
+                                         Wait{"Theme2_Level5", 528, 532, 544, "Deck1"},
+                                         Wait{"Theme3_Level1", 414, 420, 432, "Deck1"},
+                                         Wait{"Theme3_Level2", 418, 424, 436, "Deck1"},
+                                         Wait{"Theme3_Level4", 310, 316, 328, "Deck1"},
+                                         Wait{"Theme3_Level5", 318, 324, 336, "Deck1"}),
+                         [](const auto& wait) {
+                             return fmt::format("{}_{}", wait.param.level, int(wait.param.sign));
+                         });
+
+std::vector<std::string> laterLevels() {
+    std::vector<std::string> names;
+    for (int theme = 1; theme <= kThemeCount; ++theme) {
+        for (int level = theme == 1 ? 2 : 1; level <= kLevelsPerTheme; ++level) {
+            names.push_back(fmt::format("Theme{}_Level{}", theme, level));
+        }
+    }
+    return names;
+}
+
+class AfterTheCheckPoint : public RideFixture, public testing::WithParamInterface<std::string> {};
+
+// The attempt after a fall starts at the check point with the traps in another phase, so a
+// throttle held from any moment there must find something that only waiting passes.
+TEST_P(AfterTheCheckPoint, TheThrottleAloneDoesNotWin) {
+    forgetCheckPoint();
+    play("load " + GetParam());
+    play(fmt::format("ride to {}", named("RespawnPos").position().x + 1));
+    fallOff();
+    for (float start = 0; start <= 4; start += 0.5f) {
+        SCOPED_TRACE(fmt::format("throttle from {} s", start));
+        play(fmt::format("wait 2\ntap RETRY\nawait {}\nwait {}\nhold throttle", GetParam(), start));
+        ASSERT_TRUE(driver().waitUntil([&] { return sceneName() != GetParam(); }, 90))
+            << "the bike is trapped";
+        EXPECT_EQ(sceneName(), "LevelFail");
+        play("hold");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PellwynRide, AfterTheCheckPoint, testing::ValuesIn(laterLevels()),
+                         [](const auto& level) { return level.param; });
+
+}  // namespace
+}  // namespace game::themed
