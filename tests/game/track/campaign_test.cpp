@@ -18,7 +18,7 @@ using namespace game;
 
 constexpr int kLastLevel = 13;
 /// The bike itself sets off what stops it here, so no lucky start gets it through.
-constexpr std::array kLevelsThatNeedTheBrake{2, 6, 8, 9, 10, 11, 12, 13};
+constexpr std::array kLevelsThatNeedTheBrake{2, 4, 6, 8, 9, 10, 11, 12, 13};
 constexpr std::array kLevelsWithAFlip{3, 9, 11, 13};
 /// Its first slope widens the view on purpose, as the bike rushes down it.
 constexpr int kLevelWithARush = 8;
@@ -181,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, Clockwork, testing::Values(4, 5, 7, 9, 10, 13),
 
 /// From the fourth level on, the throttle alone gets nobody through, however long he waits to set
 /// out: a moving obstacle met at one start is missed at another. Each start has a process of its
-/// own, as a level entered from the menu starts afresh.
+/// own, as a level entered from the menu starts afresh. From 5.67 s, level 4's lift once carried
+/// the bike up as it rode across it.
 class Skill : public Level, public testing::WithParamInterface<std::tuple<int, const char*>> {};
 
 TEST_P(Skill, TheThrottleAloneFinishesNoLevel) {
@@ -194,7 +195,7 @@ TEST_P(Skill, TheThrottleAloneFinishesNoLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, Skill,
                          testing::Combine(testing::Range(4, kLastLevel + 1),
-                                          testing::Values("0.5", "1.5", "2", "3")),
+                                          testing::Values("0.5", "1.5", "2", "3", "5.67")),
                          [](const auto& info) {
                              std::string start = std::get<1>(info.param);
                              std::ranges::replace(start, '.', '_');
