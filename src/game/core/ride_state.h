@@ -26,7 +26,8 @@ inline bool riderHasCrashed() {
 struct Motorcycle_ControllerState {
     static inline bool struck = false;  // something has struck the rider; the bike throws him off
     static inline bool isControllable = true;
-    static inline int score = 0;  // flip points of this ride; shown times 10
+    static inline int score = 0;          // flip points of this ride; shown times 10
+    static inline bool onGround = false;  // the rear wheel stands on something tagged "Ground"
 };
 
 struct BodyTriggerCsState {

@@ -12,8 +12,6 @@ namespace game {
 /// The forces are in bike_forces.cpp.
 class Motorcycle_Controller : public Component, public Motorcycle_ControllerState {
 public:
-    static inline bool onGround = false;  // the rear wheel stands on something tagged "Ground"
-
     bool stuntmode = false;  // no hip forces from the forward lean and the throttle in the air
     bool is2D = false;       // a crashed bike stays in the plane of the track
     Ref<RigidBody> body;
