@@ -42,6 +42,18 @@ std::string writeLevel(const Level& level);
 /// Checks the whole text, which may come from anyone: a level that it gives can be built. When it
 /// gives none, `problem` receives a one-line reason that quotes nothing of the text.
 std::optional<Level> readLevel(std::string_view text, std::string* problem = nullptr);
+/// The limits of kLargestServedText and kMostServedPieces.
+enum class ServedLimit { bytes, pieces };
+
+/// A text read against a level server's limits, the one check for server and device alike.
+struct ServedReading {
+    std::optional<Level> level;
+    std::optional<ServedLimit> broken;  // the text was refused for its size, not its content
+    std::string problem;                // when there is no level, as readLevel gives it
+};
+/// The size is checked before the text is read, so an oversized one costs no parse.
+ServedReading readWithinServedLimits(std::string_view text);
+
 /// As readLevel, for a text that came from a level server: one beyond the server's own limits
 /// cannot be an honest answer, and would stall the device that built it.
 std::optional<Level> readServedLevel(std::string_view text, std::string* problem = nullptr);

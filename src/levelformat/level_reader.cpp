@@ -97,19 +97,30 @@ std::optional<Level> readLevel(std::string_view text, std::string* problem) {
     }
 }
 
-std::optional<Level> readServedLevel(std::string_view text, std::string* problem) {
-    const auto refuse = [&](const std::string& why) {
-        if (problem) *problem = why;
-        return std::nullopt;
+ServedReading readWithinServedLimits(std::string_view text) {
+    ServedReading reading;
+    const auto refuse = [&](ServedLimit limit, std::string problem) {
+        reading.level.reset();
+        reading.broken = limit;
+        reading.problem = std::move(problem);
+        return reading;
     };
     if (text.size() > kLargestServedText) {
-        return refuse(fmt::format("a level has at most {} bytes", kLargestServedText));
+        return refuse(ServedLimit::bytes,
+                      fmt::format("a level has at most {} bytes", kLargestServedText));
     }
-    std::optional<Level> level = readLevel(text, problem);
-    if (level && level->pieces.size() > kMostServedPieces) {
-        return refuse(fmt::format("a level has at most {} pieces", kMostServedPieces));
+    reading.level = readLevel(text, &reading.problem);
+    if (reading.level && reading.level->pieces.size() > kMostServedPieces) {
+        return refuse(ServedLimit::pieces,
+                      fmt::format("a level has at most {} pieces", kMostServedPieces));
     }
-    return level;
+    return reading;
+}
+
+std::optional<Level> readServedLevel(std::string_view text, std::string* problem) {
+    ServedReading reading = readWithinServedLimits(text);
+    if (!reading.level && problem) *problem = reading.problem;
+    return std::move(reading.level);
 }
 
 }  // namespace levelformat

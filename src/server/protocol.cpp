@@ -90,16 +90,9 @@ Reply Protocol::upload(const Request& request) {
     if (!file) return refusal(Status::BadRequest, "expected a form with the file fileUpload");
     const std::string_view code = codeOfFile(file->name);
     if (code.empty()) return refusal(Status::BadRequest, "the file must be named CODE.xml");
-    if (file->content.size() > kLargestText) {
-        return refusal(Status::TooLarge, fmt::format("a level has at most {} bytes", kLargestText));
-    }
-
-    std::string problem;
-    const auto level = levelformat::readLevel(file->content, &problem);
-    if (!level) return refusal(Status::BadRequest, problem);
-    if (level->pieces.size() > kMostPieces) {
-        return refusal(Status::TooLarge, fmt::format("a level has at most {} pieces", kMostPieces));
-    }
+    const levelformat::ServedReading reading = levelformat::readWithinServedLimits(file->content);
+    if (reading.broken) return refusal(Status::TooLarge, reading.problem);
+    if (!reading.level) return refusal(Status::BadRequest, reading.problem);
     if (!store_.upload(code, file->content, clock_())) {
         return refusal(Status::Conflict, "that code is taken by another level");
     }

@@ -11,9 +11,8 @@ namespace server {
 /// asked on several threads at once.
 class Protocol {
 public:
-    static constexpr size_t kLargestText = levelformat::kLargestServedText;
-    static constexpr size_t kLargestBody = kLargestText + 4096;  // and the form around it
-    static constexpr size_t kMostPieces = levelformat::kMostServedPieces;
+    static constexpr size_t kLargestBody =
+        levelformat::kLargestServedText + 4096;  // and the form around it
 
     explicit Protocol(const ServerOptions& options);
 

@@ -69,6 +69,41 @@ TEST(LevelText, AnythingThatCouldNotBeBuiltIsRefusedWithAReason) {
     }
 }
 
+// Server and device refuse alike, and say which limit: the server answers 413 for a limit and 400
+// for a text it cannot read.
+TEST(LevelText, AServedLevelIsHeldToTheServersLimits) {
+    const auto withPieces = [](size_t count) {
+        return writeLevel({2, 1, std::vector<Piece>(count, {"Ramp", 1, 2, 0})});
+    };
+    const std::string atMost = withPieces(kMostServedPieces);
+    ASSERT_LE(atMost.size(), kLargestServedText);
+    const std::string padded = atMost + std::string(kLargestServedText - atMost.size(), ' ');
+    const std::string unreadable = "<levels skyno='9_1'/>";
+    std::string unread;
+    ASSERT_FALSE(readLevel(unreadable, &unread));
+    struct Case {
+        std::string text;
+        std::optional<ServedLimit> broken;
+        std::string problem;  // empty for a level
+    };
+    const Case cases[] = {
+        {padded, {}, ""},
+        {padded + " ", ServedLimit::bytes, "a level has at most 262144 bytes"},
+        {withPieces(kMostServedPieces + 1), ServedLimit::pieces, "a level has at most 2000 pieces"},
+        {unreadable, {}, unread},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.problem);
+        const ServedReading reading = readWithinServedLimits(each.text);
+        EXPECT_EQ(reading.broken, each.broken);
+        EXPECT_EQ(reading.level.has_value(), each.problem.empty());
+        EXPECT_EQ(reading.problem, each.problem);
+        std::string problem;
+        EXPECT_EQ(readServedLevel(each.text, &problem).has_value(), each.problem.empty());
+        EXPECT_EQ(problem, each.problem);
+    }
+}
+
 TEST(LevelText, DeepNestingDoesNotOverflowTheStack) {
     std::string opening;
     std::string closing;

@@ -79,7 +79,8 @@ private:
     // that: otherwise the camera is past the other one as soon as it has leapt, and it leaps back
     // on the next frame, and on every frame after.
     static constexpr float kLeapBack = 116;
-    static constexpr float kLeapOn = kLeapBack - 2 * kBlockLength - 0.5f;
+    static constexpr float kLeapOn = -66.5f;
+    static_assert(kLeapBack - kLeapOn > 2 * kBlockLength, "a leap must not undo itself");
 
     /// Height and depth are always the second block's.
     void placeBeside(Object& block, const Object& other, float offset) {

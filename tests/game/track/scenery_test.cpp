@@ -44,6 +44,7 @@ TEST_F(Scenery, TheSandstormKeepsItsPlaceOverConsecutiveTicks) {
     struct Block {
         const Particles* sand;
         Span was;
+        int leptAt = -2;  // the tick of its last leap
     };
     std::vector<Block> blocks;
     const auto spanOf = [](const Particles& sand) {
@@ -51,7 +52,9 @@ TEST_F(Scenery, TheSandstormKeepsItsPlaceOverConsecutiveTicks) {
         return Span{x - sand.box.x / 2, x + sand.box.x / 2};
     };
     int leaps = 0;
+    int tick = 0;
     std::string leapInSight;  // the first of each
+    std::string leapUndone;
     std::string bare;
     const auto look = [&] {
         const Span view = viewAt(blocks[0].sand->object().position().z);
@@ -62,6 +65,11 @@ TEST_F(Scenery, TheSandstormKeepsItsPlaceOverConsecutiveTicks) {
             covered = covered || (now.first <= camera && camera <= now.second);
             if (now == block.was) continue;
             ++leaps;
+            if (leapUndone.empty() && block.leptAt == tick - 1) {
+                leapUndone = fmt::format("sand leapt on two ticks running, to {:.0f} and {:.0f}",
+                                         block.was.first, now.first);
+            }
+            block.leptAt = tick;
             if (leapInSight.empty() && (overlap(block.was, view) || overlap(now, view))) {
                 leapInSight =
                     fmt::format("sand leapt from {:.0f} to {:.0f} with the camera at {:.0f}",
@@ -70,6 +78,7 @@ TEST_F(Scenery, TheSandstormKeepsItsPlaceOverConsecutiveTicks) {
             block.was = now;
         }
         if (bare.empty() && !covered) bare = fmt::format("no sand at the camera, x {:.0f}", camera);
+        ++tick;
     };
     const auto start = [&](const std::string& script) {
         play(script);
@@ -88,6 +97,7 @@ TEST_F(Scenery, TheSandstormKeepsItsPlaceOverConsecutiveTicks) {
         rideOn(12, look);
     }
     EXPECT_EQ(leapInSight, "");
+    EXPECT_EQ(leapUndone, "");
     EXPECT_EQ(bare, "");
     EXPECT_GE(leaps, 4) << "the storm stays with the rider";
 }
