@@ -10,13 +10,15 @@ set(made ${PROJECT_BINARY_DIR}/packaging)  # what the build makes for the instal
 file(MAKE_DIRECTORY ${made})
 
 # The desktop entries name the program by its full path, which is known only as it is installed:
-# a desktop's own PATH may lack the games' folder.
+# a desktop's own PATH may lack the games' folder. So each is written at its place there and
+# nowhere else; the build folder keeps no copy that names one installation's prefix.
 foreach(game vantorel pellwyn-ride)
-    set(entry ${made}/${game}.desktop)
     install(CODE "set(games \"\${CMAKE_INSTALL_PREFIX}/games\")
-                  configure_file(\"${PROJECT_SOURCE_DIR}/packaging/${game}.desktop.in\"
-                                 \"${entry}\" @ONLY)")
-    install(FILES ${entry} DESTINATION share/applications)
+                  set(entry \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/applications/${game}.desktop\")
+                  message(STATUS \"Installing: \${entry}\")
+                  configure_file(\"${PROJECT_SOURCE_DIR}/packaging/${game}.desktop.in\" \"\${entry}\"
+                                 @ONLY)
+                  list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${entry}\")")
 endforeach()
 
 # Debian wants its changelog and manual pages compressed in full, with no name or time inside.

@@ -39,5 +39,7 @@ stop_server
 cd - >/dev/null
 cmake --install "$build" --prefix "$scratch/prefix" >"$scratch/log" || fail "$(cat "$scratch/log")"
 launchable "" "$scratch/prefix"
+# The build folder outlives the scratch prefix, and must keep nothing that points into it.
+! grep -rlF "$scratch" "$build" --include='*.desktop' || fail "the build folder names the install"
 programs=$scratch/prefix/games
 start_server
