@@ -64,9 +64,36 @@ TEST_P(EveryLevel, ResumesAtItsCheckPointAfterAFall) {
     play("ride\nexpect scene LevelComplete");
 }
 
+// Two things keep a rider from riding on upside down: leaning stops short of the steepest that
+// he survives, and past it he is down. Each part of this fails without its own.
 TEST_P(EveryLevel, ARiderWhoLoopsOverIsDownWithinASecond) {
+    constexpr float kSteepestAlive = 80;  // degrees from level
     play("wait 3.5\nhold throttle back");
-    EXPECT_LT(secondsAliveOverturned(8), 1);
+    float steepest = 0;  // up to the tick he went down, if he did
+    driver().waitUntil(
+        [&] {
+            steepest = std::max(steepest, std::abs(pitch()));
+            return riderHasCrashed();
+        },
+        3);
+    EXPECT_LT(steepest, kSteepestAlive) << "leaning back alone must not stand the bike on its tail";
+    ASSERT_FALSE(riderHasCrashed()) << "at " << position().x;
+
+    // Pushed on over, as a bump could do: he is down before the bike is past upright, not later
+    // as his back meets the ground. The controls let go first, or the lean would take the push
+    // back.
+    play("hold\nwait 0.05");
+    float steepestAlive = 0;
+    driver().waitUntil(
+        [&] {
+            bike().body->setAngularVelocity(bike().body->object().forward() * 4.0f);
+            if (riderHasCrashed()) return true;
+            steepestAlive = std::max(steepestAlive, std::abs(pitch()));
+            return false;
+        },
+        1.5f);
+    EXPECT_TRUE(riderHasCrashed());
+    EXPECT_LT(steepestAlive, 90) << "alive on his back";
 }
 
 // Held through the roll-in, leaning back rears the bike up before the ride starts, and the throttle

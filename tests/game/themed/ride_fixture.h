@@ -25,24 +25,6 @@ protected:
     static float speed() { return bike().body->velocity().x; }
     static float pitch() { return pitchOf(bike().body->object()); }
 
-    /// Ticks until the level is left or `seconds` have passed, and returns the longest time in
-    /// seconds that the rider lived with the bike past upright, on his back or on his head.
-    float secondsAliveOverturned(float seconds) {
-        const std::string level = sceneName();
-        float longest = 0;
-        float current = 0;
-        driver().waitUntil(
-            [&] {
-                if (sceneName() != level) return true;
-                const bool over = !riderHasCrashed() && std::abs(pitch()) > 90;
-                current = over ? current + kTickSeconds : 0;
-                longest = std::max(longest, current);
-                return false;
-            },
-            seconds);
-        return longest;
-    }
-
     /// Whether the camera shows that point inside the picture.
     static bool isInPicture(Vec3 point) {
         const Vec3 seen = graphics().drawingCamera()->worldToScreen(point);

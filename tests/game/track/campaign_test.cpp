@@ -22,6 +22,8 @@ constexpr std::array kLevelsThatNeedTheBrake{2, 4, 6, 8, 9, 10, 11, 12, 13};
 constexpr std::array kLevelsWithAFlip{3, 9, 11, 13};
 /// Its first slope widens the view on purpose, as the bike rushes down it.
 constexpr int kLevelWithARush = 8;
+/// Those where the test rider is 1.5 s or more in the air at least once.
+constexpr std::array kLevelsWithALongLeap{1, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13};
 
 class Level : public GameTest {
 protected:
@@ -62,14 +64,27 @@ TEST_P(Campaign, TheTestRiderBeatsTheTargetTime) {
 TEST_P(Campaign, EveryLongLeapShowsItsLandingInTime) {
     open();
     std::istringstream log(play("ride log"));
-    const std::regex jump(R"(; ([0-9.]+) s; lands .* in sight ([0-9.]+) s before)");
+    const std::regex jump(R"(^jump .*; ([0-9.]+) s; lands .* in sight ([0-9.]+) s before$)");
+    int longLeaps = 0;
     for (std::string line; std::getline(log, line);) {
+        if (!line.starts_with("jump")) continue;
         std::smatch seconds;
-        if (!std::regex_search(line, seconds, jump)) continue;
+        if (!std::regex_search(line, seconds, jump)) {
+            ADD_FAILURE() << "a leap that this test cannot read: " << line;
+            continue;
+        }
         const float flight = std::stof(seconds[1]);
         if (flight < 1.5f) continue;
+        ++longLeaps;
         EXPECT_GE(std::stof(seconds[2]), flight < 2 ? 1.2f : 1.5f) << line;
     }
+    const bool known = std::ranges::count(kLevelsWithALongLeap, GetParam()) > 0;
+    if (known) {
+        EXPECT_GT(longLeaps, 0) << "no long leap read where one is known";
+    } else if (longLeaps > 0) {
+        ADD_FAILURE() << "a long leap on a level not listed with one";
+    }
+    if (longLeaps == 0) GTEST_SKIP() << "no leap of 1.5 s or more";
 }
 
 /// Whether the display's plates and buttons hide that pixel of the picture.
@@ -88,6 +103,7 @@ bool isUnderTheDisplay(const Vec2& pixel) {
 TEST_P(Campaign, WhatTheRiderWaitsForStaysInThePicture) {
     const drive::RideHints hints =
         drive::findRideHints(driver().options().assetFolders, "LEVEL" + std::to_string(GetParam()));
+    int watched = 0;
     for (const drive::Stop& stop : hints.stops) {
         if (stop.watch.empty()) continue;
         SCOPED_TRACE(stop.watch);
@@ -96,6 +112,7 @@ TEST_P(Campaign, WhatTheRiderWaitsForStaysInThePicture) {
         driver().waitUntil([] { return std::abs(named<RigidBody>("body").velocity().x) < 0.5f; },
                            5);
         if (named(stop.watch).position().x < named("body").position().x + 2) continue;
+        ++watched;
         float worst = 0;
         float hidden = 0;  // seconds behind the display
         driver().waitUntil(
@@ -111,6 +128,7 @@ TEST_P(Campaign, WhatTheRiderWaitsForStaysInThePicture) {
         EXPECT_LT(worst, 1) << "the farthest from the middle of the picture, 1 at its edge";
         EXPECT_EQ(hidden, 0);
     }
+    if (watched == 0) GTEST_SKIP() << "the test rider waits for nothing ahead of him here";
 }
 
 /// Away from every wait the picture has the usual lens, in which the bike reads larger: a wide view
