@@ -67,7 +67,6 @@ TEST_P(EveryLevel, ResumesAtItsCheckPointAfterAFall) {
 // Two things keep a rider from riding on upside down: leaning stops short of the steepest that
 // he survives, and past it he is down. Each part of this fails without its own.
 TEST_P(EveryLevel, ARiderWhoLoopsOverIsDownWithinASecond) {
-    constexpr float kSteepestAlive = 80;  // degrees from level
     play("wait 3.5\nhold throttle back");
     float steepest = 0;  // up to the tick he went down, if he did
     driver().waitUntil(
@@ -76,7 +75,7 @@ TEST_P(EveryLevel, ARiderWhoLoopsOverIsDownWithinASecond) {
             return riderHasCrashed();
         },
         3);
-    EXPECT_LT(steepest, kSteepestAlive) << "leaning back alone must not stand the bike on its tail";
+    EXPECT_LT(steepest, kOverturned) << "leaning back alone must not stand the bike on its tail";
     ASSERT_FALSE(riderHasCrashed()) << "at " << position().x;
 
     // Pushed on over, as a bump could do: he is down before the bike is past upright, not later
