@@ -22,8 +22,6 @@ constexpr std::array kLevelsThatNeedTheBrake{2, 4, 6, 8, 9, 10, 11, 12, 13};
 constexpr std::array kLevelsWithAFlip{3, 9, 11, 13};
 /// Its first slope widens the view on purpose, as the bike rushes down it.
 constexpr int kLevelWithARush = 8;
-/// Those where the test rider is 1.5 s or more in the air at least once.
-constexpr std::array kLevelsWithALongLeap{1, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13};
 
 class Level : public GameTest {
 protected:
@@ -78,13 +76,9 @@ TEST_P(Campaign, EveryLongLeapShowsItsLandingInTime) {
         ++longLeaps;
         EXPECT_GE(std::stof(seconds[2]), flight < 2 ? 1.2f : 1.5f) << line;
     }
-    const bool known = std::ranges::count(kLevelsWithALongLeap, GetParam()) > 0;
-    if (known) {
-        EXPECT_GT(longLeaps, 0) << "no long leap read where one is known";
-    } else if (longLeaps > 0) {
-        ADD_FAILURE() << "a long leap on a level not listed with one";
-    }
-    if (longLeaps == 0) GTEST_SKIP() << "no leap of 1.5 s or more";
+    // The test rider leaps for 1.5 s or more somewhere on every level: none read is a log that
+    // this test no longer understands, not a level with nothing to check.
+    EXPECT_GT(longLeaps, 0) << "no long leap read";
 }
 
 /// Whether the display's plates and buttons hide that pixel of the picture.
