@@ -13,6 +13,7 @@ struct Wait {
     float edge;        // x where the bike must have stopped: the gap's near edge or the gate
     float far;         // x that the bike must pass once it goes on
     const char* what;  // the deck or the bars that come
+    float room = 18;   // m before the sign in which a rider may brake: clear of other traps
 };
 
 void PrintTo(const Wait& wait, std::ostream* out) {
@@ -26,7 +27,7 @@ class AtAWaitSign : public SeenRideFixture, public testing::WithParamInterface<W
 // waits, and then the throttle alone carries him over.
 TEST_P(AtAWaitSign, AnswersARiderWhoStopsAndWaits) {
     const Wait& wait = GetParam();
-    for (const float brakeBefore : {13.0f, 5.0f, 3.5f}) {
+    for (const float brakeBefore : {wait.room, 5.0f, 3.5f}) {
         SCOPED_TRACE(fmt::format("braked {} m before the sign", brakeBefore));
         play(fmt::format("load {}\nride to {}\nhold brake", wait.level, wait.sign - brakeBefore));
         driver().waitUntil([&] { return std::abs(speed()) < 0.05f || riderHasCrashed(); }, 3);
@@ -63,8 +64,8 @@ INSTANTIATE_TEST_SUITE_P(PellwynRide, AtAWaitSign,
                                          Wait{"Theme2_Level5", 528, 532, 544, "Deck1"},
                                          Wait{"Theme3_Level1", 414, 420, 438, "Deck3"},
                                          Wait{"Theme3_Level2", 418, 424, 436, "Deck1"},
-                                         Wait{"Theme3_Level4", 310, 316, 328, "Deck1"},
-                                         Wait{"Theme3_Level5", 318, 324, 336, "Deck1"}),
+                                         Wait{"Theme3_Level4", 310, 316, 328, "Deck1", 6},
+                                         Wait{"Theme3_Level5", 318, 324, 336, "Deck1", 6}),
                          [](const auto& wait) {
                              return fmt::format("{}_{}", wait.param.level, int(wait.param.sign));
                          });
