@@ -1,13 +1,16 @@
 // From the text of a level with 1,000 pieces to the first tick of its ride, and to its first
-// picture. The aim is 0.3 s; the loading scene's fixed second is left out.
+// picture. The aim is 0.3 s; the loading scene's fixed second is left out. Then a tick of a ride
+// through 2,000 pieces of one kind stacked in one spot, which must stay well within a frame.
 #include <sstream>
 
 #include <benchmark/benchmark.h>
 
 #include "drive/driver.h"
+#include "engine/base/installation.h"
 #include "engine/content/scenes.h"
 #include "game/userlevels/level_parser.h"
 #include "levelformat/piece_names.h"
+#include "server/shipped_content.h"
 
 namespace {
 
@@ -23,11 +26,14 @@ std::string levelText(int pieces) {
     return levelformat::writeLevel(level);
 }
 
-void load(benchmark::State& state, bool drawn) {
+drive::Driver makeDriver(std::ostream& printed) {
     const char* arguments[] = {"user_level_benchmark"};
+    return {launch::parseOptions(launch::Program::Driver, 1, arguments).value(), printed};
+}
+
+void load(benchmark::State& state, bool drawn) {
     std::ostringstream printed;
-    drive::Driver driver(launch::parseOptions(launch::Program::Driver, 1, arguments).value(),
-                         printed);
+    drive::Driver driver = makeDriver(printed);
     const auto open = [&](const char* scene) {
         engine::loadScene(scene);
         driver.tick();
@@ -47,7 +53,58 @@ void load(benchmark::State& state, bool drawn) {
     }
 }
 
+/// The first shipped level made up to 2,000 pieces by one kind all in one spot: over the run-up, or
+/// where the bike starts.
+std::string stackedLevel(std::string_view kind, bool onTheBike) {
+    const std::string starter = server::readStarterLevels(engine::shippedAssetFolder()).at(0).text;
+    levelformat::Level level = levelformat::readLevel(starter).value();
+    const levelformat::Piece piece{std::string(kind), onTheBike ? -4.0f : 10.0f,
+                                   onTheBike ? -4.5f : 20.0f, 0};
+    level.pieces.resize(2000, piece);
+    return levelformat::writeLevel(level);
+}
+
+void stacked(benchmark::State& state, std::string_view kind, bool onTheBike) {
+    std::ostringstream printed;
+    drive::Driver driver = makeDriver(printed);
+    driver.settle();
+    game::LevelParser::parseLevelXMAndLCreateObjs(stackedLevel(kind, onTheBike));
+    std::istringstream ride("await LEVEL_USERS\nhold throttle");
+    driver.run(ride);
+    for (auto _ : state) driver.tick();
+}
+
 BENCHMARK_CAPTURE(load, ticked, false)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(load, drawn, true)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// A few ticks only: each took seconds once.
+BENCHMARK_CAPTURE(stacked, Dynamite_aside, "Dynamite", false)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(stacked, bomb_aside, "bomb", false)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(stacked, Booster_aside, "Booster", false)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(stacked, SavePoint_aside, "SavePoint", false)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(stacked, CircleRotater_aside, "CircleRotater", false)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(stacked, Dynamite_onTheBike, "Dynamite", true)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(stacked, bomb_onTheBike, "bomb", true)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(stacked, Booster_onTheBike, "Booster", true)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(stacked, SavePoint_onTheBike, "SavePoint", true)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(stacked, CircleRotater_onTheBike, "CircleRotater", true)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

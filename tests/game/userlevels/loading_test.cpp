@@ -101,6 +101,26 @@ TEST_F(ServedLevelTest, ALevelBeyondWhatTheServerTakesIsRefusedBeforeTheSceneCha
     EXPECT_EQ(LevelParser::allnodes.size(), 2000u);
 }
 
+// Pieces that can meet nothing but the bike, of a kind in one spot over the run-up, up to 2,000.
+// Each tick took seconds once: the ride is timed by the benchmark, and here it has to end at all.
+TEST_F(ServedLevelTest, TwoThousandPiecesStackedInOneSpotPlay) {
+    const std::string kinds[] = {"Dynamite", "bomb", "Booster", "SavePoint", "CircleRotater"};
+    const std::string starter = server::readStarterLevels(shippedAssetFolder()).at(0).text;
+    for (int kind = 0; kind < 5; ++kind) {
+        levelformat::Level level = levelformat::readLevel(starter).value();
+        level.pieces.resize(2000, {kinds[kind], 10, 20, 0});  // as many as the server takes
+        serve(fmt::format("{}", 111111 * (kind + 1)), levelformat::writeLevel(level));
+    }
+    play("await Menu\nwait 1");
+    for (int kind = 0; kind < 5; ++kind) {
+        SCOPED_TRACE(kinds[kind]);
+        LevelParser::mee->getLevelDataAt(fmt::format("{}", 111111 * (kind + 1)), false);
+        play(
+            "await LEVEL_USERS\nhold throttle\nwait 10\nexpect crashed 0\nexpect pos body "
+            "20..2000 * *\nhold\nload Menu\nawait Menu\nwait 1");
+    }
+}
+
 TEST(DailyCountdownTest, RunsForMostOfADayOnceAskedTo) {
     DailyCountdown countdown;
     DailyCountdown::dialychallenge = true;

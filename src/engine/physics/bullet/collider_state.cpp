@@ -6,9 +6,17 @@
 namespace engine {
 namespace {
 
-// The broad phase never pairs two colliders of kFixed, so still track costs nothing.
+// The broad phase never pairs two colliders of kFixed, so track costs nothing, however much of it
+// lies in one place. Only a collider of a dynamic body is kLively: what nothing pushes can meet
+// nothing else that nothing pushes, triggers included.
 constexpr int kFixed = 1;
 constexpr int kLively = 2;
+
+bool contains(const btBroadphaseProxy& entry, const btVector3& low, const btVector3& high) {
+    return entry.m_aabbMin.x() <= low.x() && entry.m_aabbMin.y() <= low.y() &&
+           entry.m_aabbMin.z() <= low.z() && high.x() <= entry.m_aabbMax.x() &&
+           high.y() <= entry.m_aabbMax.y() && high.z() <= entry.m_aabbMax.z();
+}
 
 }  // namespace
 
@@ -32,14 +40,34 @@ void ColliderState::sync(btCollisionWorld& space, ShapeMaker& shapes, bool bodie
     if (!entry) {
         space.addCollisionObject(&proxy, group(), group() == kFixed ? kLively : kFixed | kLively);
     }
-    space.updateSingleAabb(&proxy);
+    place(space);
     moved = true;
 }
 
 void ColliderState::follow(btCollisionWorld& space) {
     proxy.setWorldTransform(body->objectPose() * offset_);
-    space.updateSingleAabb(&proxy);
+    place(space);
     moved = true;
+}
+
+void ColliderState::place(btCollisionWorld& space) {
+    btBroadphaseProxy& entry = *proxy.getBroadphaseHandle();
+    if (entry.m_collisionFilterGroup == kLively) return space.updateSingleAabb(&proxy);
+
+    // Each new box in the broad phase is weighed against everything near it, lively or not. What
+    // nothing pushes gets a box that holds it however it turns, so that a turning wheel keeps its
+    // box and costs nothing, however many lie in one place.
+    const btVector3 skin(gContactBreakingThreshold, gContactBreakingThreshold,
+                         gContactBreakingThreshold);
+    btVector3 low, high;
+    proxy.getCollisionShape()->getAabb(proxy.getWorldTransform(), low, high);
+    if (contains(entry, low - skin, high + skin)) return;
+    btVector3 center;
+    btScalar radius = 0;
+    proxy.getCollisionShape()->getBoundingSphere(center, radius);
+    center = proxy.getWorldTransform() * center;
+    const btVector3 reach = btVector3(radius, radius, radius) + skin;
+    space.getBroadphase()->setAabb(&entry, center - reach, center + reach, space.getDispatcher());
 }
 
 void ColliderState::leave(btCollisionWorld& space) {
@@ -91,7 +119,7 @@ void ColliderState::attach() {
 }
 
 int ColliderState::group() const {
-    return owner.trigger || isDynamic() ? kLively : kFixed;
+    return isDynamic() ? kLively : kFixed;
 }
 
 }  // namespace engine

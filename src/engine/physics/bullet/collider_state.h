@@ -1,6 +1,7 @@
 #pragma once
 
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
 #include "engine/physics/bullet/shapes.h"
 
@@ -38,6 +39,8 @@ public:
     bool moved = true;  // since its contacts were last looked for
 
 private:
+    /// Gives the broad phase its box after a move.
+    void place(btCollisionWorld& space);
     void reshape(ShapeMaker& shapes);
     void attach();
     int group() const;

@@ -110,8 +110,8 @@ void Simulation::endStep() {
 bool Simulation::mayTouch(const ColliderState& a, const ColliderState& b) const {
     if (a.body == b.body) return false;  // also when neither has one
     if (!layers().meet(a.owner.object().layer(), b.owner.object().layer())) return false;
+    if (!a.isDynamic() && !b.isDynamic()) return false;  // also triggers: see the broad phase
     if (a.owner.trigger || b.owner.trigger) return true;
-    if (!a.isDynamic() && !b.isDynamic()) return false;
     return !a.body || !b.body || std::ranges::none_of(holding_, [&](const JointState* joint) {
         return (joint->body() == a.body && joint->connectedBody() == b.body) ||
                (joint->body() == b.body && joint->connectedBody() == a.body);
@@ -124,7 +124,10 @@ void Simulation::gatherContacts() {
     }
     pressing_.clear();
     const auto test = [this](const auto& a, const auto& b) { return mayTouch(a, b); };
-    for (btPersistentManifold* manifold : space_.findContacts(test)) {
+    const auto settled = [this](const auto& a, const auto& b) {
+        return touches_.isTriggerNoted(a, b);
+    };
+    for (btPersistentManifold* manifold : space_.findContacts(test, settled)) {
         const ColliderState& a = ColliderState::of(*manifold->getBody0());
         const ColliderState& b = ColliderState::of(*manifold->getBody1());
         touches_.note(*manifold);

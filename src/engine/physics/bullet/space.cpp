@@ -72,7 +72,8 @@ void Space::sync() {
     bodiesChanged_ = false;
 }
 
-const std::vector<btPersistentManifold*>& Space::findContacts(const PairTest& mayTouch) {
+const std::vector<btPersistentManifold*>& Space::findContacts(const PairTest& mayTouch,
+                                                              const PairTest& settled) {
     world_.computeOverlappingPairs();
     btOverlappingPairCache& cache = *broadphase_.getOverlappingPairCache();
     btBroadphasePairArray& pairs = cache.getOverlappingPairArray();
@@ -81,7 +82,7 @@ const std::vector<btPersistentManifold*>& Space::findContacts(const PairTest& ma
         const ColliderState& b = colliderOf(*pairs[i].m_pProxy1);
         if (!mayTouch(a, b)) {
             cache.cleanOverlappingPair(pairs[i], &dispatcher_);
-        } else if (a.moved || b.moved || !pairs[i].m_algorithm) {
+        } else if ((a.moved || b.moved || !pairs[i].m_algorithm) && !settled(a, b)) {
             btCollisionDispatcher::defaultNearCallback(pairs[i], dispatcher_,
                                                        world_.getDispatchInfo());
         }

@@ -28,8 +28,10 @@ public:
     Bounds bounds(ColliderState& collider) { return collider.bounds(shapes_); }
 
     /// The contact points of the pairs that `mayTouch`, in the order of the colliders' ids. Pairs
-    /// of which neither has moved keep their points and cost next to nothing.
-    const std::vector<btPersistentManifold*>& findContacts(const PairTest& mayTouch);
+    /// of which neither has moved, or that are `settled`, keep their points and cost next to
+    /// nothing.
+    const std::vector<btPersistentManifold*>& findContacts(const PairTest& mayTouch,
+                                                           const PairTest& settled);
     /// Calls `visit` for each collider that has contact points with this one.
     void forEachNeighbour(const ColliderState& collider,
                           const std::function<void(ColliderState&)>& visit);

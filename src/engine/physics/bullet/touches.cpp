@@ -56,6 +56,12 @@ void Touches::note(const btPersistentManifold& manifold) {
     touch.impactSpeed = std::max(closing, 0.0f);
 }
 
+bool Touches::isTriggerNoted(const ColliderState& a, const ColliderState& b) const {
+    if (!a.owner.trigger && !b.owner.trigger) return false;
+    const auto touch = touches_.find(std::minmax(a.id, b.id));
+    return touch != touches_.end() && touch->second.ticksApart == 0;
+}
+
 void Touches::report() {
     for (auto entry = touches_.begin(); entry != touches_.end();) {
         Touch& touch = entry->second;

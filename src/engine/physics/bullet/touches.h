@@ -8,11 +8,15 @@
 
 namespace engine {
 
+class ColliderState;
+
 /// Remembers which colliders touch, and turns that into the enter, stay and exit steps.
 class Touches {
 public:
     /// Call in each sub-step for each pair that is close, before the solver changes velocities.
     void note(const btPersistentManifold& manifold);
+    /// A trigger noted in this tick: what later sub-steps find of it changes nothing.
+    bool isTriggerNoted(const ColliderState& a, const ColliderState& b) const;
     /// Once a tick.
     void report();
 
