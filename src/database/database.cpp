@@ -1,5 +1,7 @@
 #include "database/database.h"
 
+#include <filesystem>
+
 #include <sqlite3.h>
 
 namespace database {
@@ -55,6 +57,29 @@ Connection::Connection(const std::string& file) {
 
 void Connection::execute(const char* sql) {
     check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr), connection_.get());
+}
+
+void Connection::checkWhole() {
+    Statement check(*this, "PRAGMA integrity_check(1)");
+    Rows rows = check.query();
+    if (!rows.next() || rows.text(0) != "ok") {
+        throw Error("the file does not hold together", SQLITE_CORRUPT);
+    }
+}
+
+std::string keepAside(const std::string& file) {
+    std::string aside;
+    for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number) {
+        aside = file + ".unreadable-" + std::to_string(number);
+    }
+    std::filesystem::rename(file, aside);
+    for (const char* journal : {"-journal", "-wal"}) {  // seldom there
+        std::error_code ignored;
+        std::filesystem::rename(file + journal, aside + journal, ignored);
+    }
+    std::error_code ignored;
+    std::filesystem::remove(file + "-shm", ignored);  // SQLite makes it again from the rest
+    return aside;
 }
 
 void Connection::rollBack() {

@@ -16,6 +16,7 @@ namespace database {
 class Error : public std::runtime_error {
 public:
     explicit Error(sqlite3* connection);
+    Error(const std::string& message, int code) : std::runtime_error(message), code_(code) {}
 
     /// The disk is full, failing or in use: the file itself may well be sound.
     bool isDiskTrouble() const;
@@ -23,6 +24,10 @@ public:
 private:
     int code_;
 };
+
+/// Renames a damaged file, with its journals, to the first free FILE.unreadable-N, which it
+/// returns. Throws std::filesystem::filesystem_error.
+std::string keepAside(const std::string& file);
 
 /// One run of a statement. Texts that it gives last until the next row.
 class Rows {
@@ -51,6 +56,9 @@ public:
 
     /// Runs statements that have no parameters.
     void execute(const char* sql);
+    /// Throws when the file does not hold together. SQLite reads some damage without complaint,
+    /// such as a file cut inside its last pages, and writes to it where no later read looks.
+    void checkWhole();
     /// What `work()` writes is committed whole, or not at all if anything throws.
     template <class Work>
     void transaction(const Work& work) {

@@ -60,6 +60,7 @@ StoreFile::Values StoreFile::read() {
     if (!database::Statement(connection, "SELECT 1 FROM sqlite_schema").query().next()) {
         return values;
     }
+    connection.checkWhole();  // a copy broken off, or a full disk, can cut it short
     database::Statement select(connection, "SELECT key, value FROM progress");
     for (database::Rows rows = select.query(); rows.next();) {
         values.emplace(rows.text(0), rows.isInteger(1) ? StoredValue(int(rows.integer(1)))
@@ -70,13 +71,11 @@ StoreFile::Values StoreFile::read() {
 
 void StoreFile::moveAside(std::string_view problem) {
     std::string aside;
-    for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number) {
-        aside = fmt::format("{}.unreadable-{}", file_, number);
+    try {
+        aside = database::keepAside(file_);
+    } catch (const std::filesystem::filesystem_error&) {
+        throw FatalError(fmt::format("Cannot read or move {}: {}.", file_, problem));
     }
-    std::error_code error;
-    std::filesystem::rename(file_, aside, error);
-    if (error) throw FatalError(fmt::format("Cannot read or move {}: {}.", file_, problem));
-    std::filesystem::rename(file_ + "-journal", aside + "-journal", error);  // seldom there
     movedAside_ = true;
     logWarning("The saved progress is unreadable ({}). It is kept as {}; the game starts afresh.",
                problem, aside);

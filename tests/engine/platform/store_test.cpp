@@ -1,7 +1,9 @@
 #include "engine/platform/store.h"
 
+#include <fstream>
 #include <thread>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -101,6 +103,37 @@ TEST_F(StoreTest, AnUnreadableFileIsMovedAsideEveryTime) {
         std::string kept;
         std::ifstream(folder.path() + "/progress.db.unreadable-" + number) >> kept;
         EXPECT_TRUE(kept.starts_with("rubbish-" + number));
+    }
+}
+
+// A copy broken off or a disk that filled up leaves the file cut inside its last pages.
+TEST_F(StoreTest, ASaveCutShortIsMovedAsideAndWhatComesAfterItStays) {
+    {
+        const Store whole(folder.path() + "/whole");
+        for (int key = 0; key < 300; ++key)
+            store().setText(fmt::format("Key{}", key), std::string(20, 'x'));
+        store().setInt("Cash", 100);
+        ASSERT_TRUE(store().flush());
+    }
+    std::ifstream file(folder.path() + "/whole/progress.db", std::ios::binary);
+    const std::string whole{std::istreambuf_iterator<char>(file), {}};
+    constexpr size_t kPage = 4096;
+    ASSERT_GT(whole.size(), 3 * kPage);
+
+    for (const size_t cut : {kPage / 2, kPage, kPage + 100, 2 * kPage, 3 * kPage - 1}) {
+        SCOPED_TRACE(cut);
+        const std::string place = fmt::format("{}/cut{}", folder.path(), cut);
+        folder.write(fmt::format("cut{}/progress.db", cut), whole.substr(0, whole.size() - cut));
+        {
+            const Store torn(place);
+            EXPECT_TRUE(store().wasUnreadable());
+            store().setInt("Cash", 7);
+            ASSERT_TRUE(store().flush());
+        }
+        const Store next(place);
+        EXPECT_FALSE(store().wasUnreadable());
+        EXPECT_EQ(store().getInt("Cash"), 7);
+        EXPECT_TRUE(std::filesystem::exists(place + "/progress.db.unreadable-1"));
     }
 }
 
