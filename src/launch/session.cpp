@@ -83,6 +83,7 @@ void Session::connectToOwnServer() {
     try {
         server_ = startingServer_.get();
         settings().set("server", server_->address());
+        if (server_->startedAfresh()) showNotice("notices/unreadable_levels");
     } catch (const FatalError& error) {
         logWarning("Going on without a level server. {}", error.what());
     }

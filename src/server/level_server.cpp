@@ -27,10 +27,16 @@ struct LevelServer::Parts {
 LevelServer::LevelServer(const ServerOptions& options) {
     try {
         parts_ = std::make_unique<Parts>(options);
-    } catch (const database::Error& error) {
+    } catch (const engine::FatalError&) {
+        throw;
+    } catch (const std::exception& error) {  // of the database, or of moving its file aside
         throw engine::FatalError(
             fmt::format("Cannot open the levels in {}: {}.", options.dataFolder, error.what()));
     }
+}
+
+bool LevelServer::startedAfresh() const {
+    return !parts_->protocol.store().keptAside().empty();
 }
 
 LevelServer::~LevelServer() = default;

@@ -29,6 +29,8 @@ public:
 
     /// "http://127.0.0.1:8080", with the port that was really taken.
     const std::string& address() const;
+    /// The levels could not be read and were kept aside: the server started afresh.
+    bool startedAfresh() const;
 
 private:
     struct Parts;

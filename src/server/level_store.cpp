@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/base/log.h"
 #include "server/level_tables.h"
 
 namespace server {
@@ -26,8 +27,23 @@ LevelStore::LevelStore(const std::string& folder)
     : file_(std::filesystem::path(folder) / "levels.db") {
     std::error_code ignored;  // opening the file reports it
     std::filesystem::create_directories(folder, ignored);
+    try {
+        open();
+    } catch (const database::Error& error) {
+        if (error.isDiskTrouble()) throw;
+        keptAside_ = database::keepAside(file_);
+        engine::logWarning(
+            "The levels are unreadable ({}). They are kept as {}; the level server "
+            "starts afresh.",
+            error.what(), keptAside_);
+        open();
+    }
+}
+
+void LevelStore::open() {
     database::Connection connection(file_);
     connection.execute(kSchema);
+    connection.checkWhole();
     writer_ = std::make_unique<Writer>(std::move(connection));
 }
 

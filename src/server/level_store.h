@@ -28,9 +28,13 @@ struct Listing {
 /// seconds since 1970. The caller has checked codes, names and texts.
 class LevelStore {
 public:
-    /// The folder is made if need be.
+    /// The folder is made if need be. A file that cannot be read is kept aside under a new name,
+    /// and the store starts empty.
     explicit LevelStore(const std::string& folder);
     ~LevelStore();
+
+    /// Where an unreadable file was put; empty when there was none.
+    const std::string& keptAside() const { return keptAside_; }
 
     /// Registers all of these at once, if the store has no levels yet.
     void fillIfEmpty(std::span<const NewLevel> levels);
@@ -58,12 +62,14 @@ private:
     /// A lazy commit outlasts a kill, but only a durable one waits for the disk.
     enum class Commit { Lazy, Durable };
 
+    void open();
     template <class Work>
     auto read(const Work& work);
     template <class Work>
     bool write(Commit commit, const Work& work);
 
     std::string file_;
+    std::string keptAside_;
     std::mutex writing_;
     std::unique_ptr<Writer> writer_;
     std::mutex lending_;

@@ -17,6 +17,7 @@ public:
     explicit Protocol(const ServerOptions& options);
 
     Reply answer(const Request& request);
+    const LevelStore& store() const { return store_; }
 
 private:
     Reply upload(const Request& request);

@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "server/server_test.h"
@@ -54,6 +56,35 @@ TEST_F(ServerTest, TakesTheLargestLevelAndTheOddestNames) {
         EXPECT_TRUE(publish(code, largest, name));
         EXPECT_EQ(download(code).body, largest);
         EXPECT_THAT(page(0), Contains(code + " " + name + " 0"));
+    }
+}
+
+TEST_F(ServerTest, UnreadableLevelsAreKeptAsideAndTheServerStartsAfresh) {
+    for (int number = 0; number < 60; ++number) {
+        ASSERT_TRUE(publish(numberedCode(number), levelText(number, 20), "Ada"));
+    }
+    server.reset();
+    const std::string file = folder.path() + "/data/levels.db";
+    std::ifstream in(file, std::ios::binary);
+    const std::string whole{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_GT(whole.size(), 4 * 4096u);
+
+    // Rubbish, and copies broken off inside their last pages.
+    for (const std::string& damaged :
+         {std::string("rubbish") + std::string(5000, '!'), whole.substr(0, whole.size() - 2048),
+          whole.substr(0, whole.size() - 4096), whole.substr(0, whole.size() - 3 * 4096 + 10)}) {
+        SCOPED_TRACE(damaged.size());
+        std::filesystem::remove_all(folder.path() + "/data");
+        folder.write("data/levels.db", damaged);
+        restart();
+        EXPECT_TRUE(server->startedAfresh());
+        std::ifstream kept(file + ".unreadable-1", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), damaged);
+        EXPECT_TRUE(publish("888888", levelText(1), "Bo"));
+
+        restart();
+        EXPECT_FALSE(server->startedAfresh());
+        EXPECT_EQ(download("888888").body, levelText(1));
     }
 }
 
