@@ -7,7 +7,7 @@ namespace game::daily {
 /// Open on the day after the mark from the marked hour on, and at any hour from the second day on,
 /// across the turn of a month or a year. Stores 0 for a mark that is missing.
 bool isOpen();
-/// Stores the present hour, day and month as the mark.
+/// Stores the present hour, day, month and year as the mark.
 void mark();
 
 /// The marked hour, with midnight as 24.

@@ -16,30 +16,41 @@ TEST_F(PageMenu, DailyGateOpensAfterADay) {
         const char* won;
         const char* now;
         std::string text;
-        bool keepsMonth = true;  // saves from before the month was kept compare days of the month
+        // Saves from before the year was kept go by the last time that the day and month came
+        // round, and those from before the month was kept compare days of the month.
+        enum { Whole, NoYear, NoMonth } save = Whole;
     };
     play("load Menu\nexpect text DailyChallangeTimer Proceed");
-    for (const Case& day : {Case{"2026-03-10T14:05", "2026-03-10T18:30", "Wait 19 Hr's"},
-                            Case{"2026-03-10T14:05", "2026-03-11T09:40", "Wait 4 Hr's"},
-                            Case{"2026-03-10T14:05", "2026-03-11T12:30", "Opens in under 2 hours"},
-                            Case{"2026-03-10T14:05", "2026-03-11T14:00", "Proceed"},
-                            Case{"2026-03-10T14:05", "2026-03-12T01:00", "Proceed"},
-                            Case{"2026-03-03T00:20", "2026-03-03T20:00", "Wait 3 Hr's"},
-                            Case{"2026-03-31T20:00", "2026-04-01T10:00", "Wait 9 Hr's"},
-                            Case{"2026-03-31T20:00", "2026-04-02T10:00", "Proceed"},
-                            Case{"2026-03-05T20:00", "2026-04-05T09:00", "Proceed"},
-                            Case{"2026-03-20T15:00", "2026-04-19T14:00", "Proceed"},
-                            Case{"2026-12-31T20:00", "2027-01-01T10:00", "Wait 9 Hr's"},
-                            Case{"2026-12-31T20:00", "2027-01-01T20:00", "Proceed"},
-                            Case{"2026-12-20T15:00", "2027-01-05T09:00", "Proceed"},
-                            Case{"2028-02-28T15:00", "2028-03-01T09:00", "Proceed"},
-                            Case{"2027-02-28T15:00", "2027-03-01T09:00", "Wait 5 Hr's"},
-                            Case{"2026-03-20T15:00", "2026-04-19T09:00", "Wait 5 Hr's", false},
-                            Case{"2026-03-05T20:00", "2026-04-05T09:00", "Wait 10 Hr's", false}}) {
+    for (const Case& day :
+         {Case{"2026-03-10T14:05", "2026-03-10T18:30", "Wait 19 Hr's"},
+          Case{"2026-03-10T14:05", "2026-03-11T09:40", "Wait 4 Hr's"},
+          Case{"2026-03-10T14:05", "2026-03-11T12:30", "Opens in under 2 hours"},
+          Case{"2026-03-10T14:05", "2026-03-11T14:00", "Proceed"},
+          Case{"2026-03-10T14:05", "2026-03-12T01:00", "Proceed"},
+          Case{"2026-03-03T00:20", "2026-03-03T20:00", "Wait 3 Hr's"},
+          Case{"2026-03-31T20:00", "2026-04-01T10:00", "Wait 9 Hr's"},
+          Case{"2026-03-31T20:00", "2026-04-02T10:00", "Proceed"},
+          Case{"2026-03-05T20:00", "2026-04-05T09:00", "Proceed"},
+          Case{"2026-03-20T15:00", "2026-04-19T14:00", "Proceed"},
+          Case{"2026-12-31T20:00", "2027-01-01T10:00", "Wait 9 Hr's"},
+          Case{"2026-12-31T20:00", "2027-01-01T20:00", "Proceed"},
+          Case{"2026-12-20T15:00", "2027-01-05T09:00", "Proceed"},
+          Case{"2028-02-28T15:00", "2028-03-01T09:00", "Proceed"},
+          Case{"2027-02-28T15:00", "2027-03-01T09:00", "Wait 5 Hr's"},
+          Case{"2030-05-10T14:05", "2031-05-10T20:00", "Proceed"},
+          Case{"2030-05-10T14:05", "2031-05-10T20:00", "Wait 17 Hr's", Case::NoYear},
+          Case{"2028-02-29T08:00", "2029-03-01T09:00", "Proceed"},
+          Case{"2028-02-29T08:00", "2029-03-01T09:00", "Proceed", Case::NoYear},
+          Case{"2028-02-29T20:00", "2028-03-01T10:00", "Wait 9 Hr's"},
+          Case{"2028-02-29T20:00", "2028-03-01T10:00", "Wait 9 Hr's", Case::NoYear},
+          Case{"2031-05-10T14:05", "2030-05-12T09:00", "Proceed"},  // clock put back
+          Case{"2026-03-20T15:00", "2026-04-19T09:00", "Wait 5 Hr's", Case::NoMonth},
+          Case{"2026-03-05T20:00", "2026-04-05T09:00", "Wait 10 Hr's", Case::NoMonth}}) {
         SCOPED_TRACE(day.now);
         play(fmt::format("date {}", day.won));
         daily::mark();
-        if (!day.keepsMonth) play("store-int dailyMinute 0");
+        if (day.save != Case::Whole) play("store-int dailyYear 0");
+        if (day.save == Case::NoMonth) play("store-int dailyMinute 0");
         EXPECT_EQ(play(fmt::format("date {}\nload Menu\nprint text DailyChallangeTimer", day.now)),
                   day.text + "\n");
         play("wait 1.5\ntap DialyChallengeBtn");
