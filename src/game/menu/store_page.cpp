@@ -1,4 +1,5 @@
 // The coin store.
+#include <algorithm>
 #include <array>
 
 #include "engine/platform/store.h"
@@ -28,7 +29,12 @@ constexpr Offer kDownload{"freeCoinsDownload", "Buydownload", gameEnum::Download
                           "Getdownloadcoins", 2500};
 constexpr std::array kOffers{kLike, kShare, kDownload};
 
-void payOwed(int coins = store().getInt(kCoinsOwed)) {
+/// None are owed below none: a stored debt is refused, and could not be negated.
+int coinsOwed() {
+    return std::max(store().getInt(kCoinsOwed), 0);
+}
+
+void payOwed(int coins = coinsOwed()) {
     if (coins == 0) return;
     store().addInt(kCoinsOwed, -coins);
     store().addInt(gameEnum::Earnedcash, coins);

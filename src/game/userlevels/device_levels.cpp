@@ -1,9 +1,12 @@
 #include "game/userlevels/device_levels.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/base/text.h"
 #include "engine/platform/store.h"
+#include "levelformat/level.h"
 
 namespace game {
 
@@ -92,8 +95,9 @@ std::string creatorOf(const std::string& code) {
     return store().getText(code + kCreator);
 }
 
+// A save may hold any number here; the lists pick a thumbnail by it.
 int themeOf(const std::string& code) {
-    return store().getInt(code + kTheme);
+    return std::clamp(store().getInt(code + kTheme), 0, levelformat::kThemeCount - 1);
 }
 
 bool isPublished(const std::string& code) {
