@@ -35,8 +35,20 @@ struct Elements : pugi::xml_tree_walker {
     }
 };
 
-/// The parser forgives a zero byte, a second root and text beside the root, so those are checked
-/// here. A document type is refused because it could declare entities.
+/// A character reference to the zero character, which no document may hold. The parser would
+/// take it, and cut the attribute short there.
+bool refersToZero(std::string_view text) {
+    for (size_t at = text.find("&#"); at != std::string_view::npos; at = text.find("&#", at + 2)) {
+        size_t digits = at + 2;
+        if (digits < text.size() && (text[digits] == 'x' || text[digits] == 'X')) ++digits;
+        const size_t end = text.find_first_not_of('0', digits);
+        if (end != digits && end < text.size() && text[end] == ';') return true;
+    }
+    return false;
+}
+
+/// The parser forgives a zero byte, a reference to one, a second root and text beside the root, so
+/// those are checked here. A document type is refused because it could declare entities.
 void parse(std::string_view text, pugi::xml_document& document) {
     constexpr unsigned kOptions = pugi::parse_default | pugi::parse_fragment | pugi::parse_doctype;
     if (!document.load_buffer(text.data(), text.size(), kOptions, pugi::encoding_utf8)) {
@@ -45,7 +57,7 @@ void parse(std::string_view text, pugi::xml_document& document) {
     const pugi::xml_node root = document.first_child();
     if (root.type() == pugi::node_doctype) throw Problem("a level has no document type");
     if (root.type() != pugi::node_element || root.next_sibling() ||
-        text.find('\0') != std::string_view::npos) {
+        text.find('\0') != std::string_view::npos || refersToZero(text)) {
         throw Problem(kNotWellFormed);
     }
 }

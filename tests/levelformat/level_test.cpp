@@ -61,6 +61,10 @@ TEST(LevelText, AnythingThatCouldNotBeBuiltIsRefusedWithAReason) {
         withPiece("name='Ramp' xx='1,5' yy='0' rotz='0'"),
         withPiece("name='Ramp' xx='0' yy='NaN' rotz='0'"),
         withPiece("name='Ramp' xx='0' yy='0' rotz='-100001'"),
+        // A reference to the zero character would cut the attribute short.
+        withPiece("name='Ramp&#0;' xx='0' yy='0' rotz='0'"),
+        withPiece("name='Ramp' xx='0&#x00;1' yy='0' rotz='0'"),
+        "<levels skyno='2_1&#000;5'/>",
     };
     for (const std::string& text : texts) {
         std::string problem;
