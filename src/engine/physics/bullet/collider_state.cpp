@@ -11,6 +11,13 @@ namespace {
 // nothing else that nothing pushes, triggers included.
 constexpr int kFixed = 1;
 constexpr int kLively = 2;
+/// Refused pairs in one step past which a collider is crowded by what it can never meet.
+constexpr int kCrowd = 64;
+
+/// What the broad phase adds to every box.
+btVector3 skin() {
+    return {gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold};
+}
 
 bool contains(const btBroadphaseProxy& entry, const btVector3& low, const btVector3& high) {
     return entry.m_aabbMin.x() <= low.x() && entry.m_aabbMin.y() <= low.y() &&
@@ -19,6 +26,16 @@ bool contains(const btBroadphaseProxy& entry, const btVector3& low, const btVect
 }
 
 }  // namespace
+
+bool Crowding::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+    const bool pairs = (a->m_collisionFilterGroup & b->m_collisionFilterMask) != 0 &&
+                       (b->m_collisionFilterGroup & a->m_collisionFilterMask) != 0;
+    if (!pairs) {
+        ++ColliderState::of(*static_cast<btCollisionObject*>(a->m_clientObject)).refusals;
+        ++ColliderState::of(*static_cast<btCollisionObject*>(b->m_clientObject)).refusals;
+    }
+    return pairs;
+}
 
 void ColliderState::sync(btCollisionWorld& space, ShapeMaker& shapes, bool bodiesChanged) {
     const Object& object = owner.object();
@@ -50,28 +67,39 @@ void ColliderState::follow(btCollisionWorld& space) {
     moved = true;
 }
 
-void ColliderState::place(btCollisionWorld& space) {
-    btBroadphaseProxy& entry = *proxy.getBroadphaseHandle();
-    if (entry.m_collisionFilterGroup == kLively) return space.updateSingleAabb(&proxy);
+void ColliderState::weighCrowd(btCollisionWorld& space) {
+    const btBroadphaseProxy* entry = proxy.getBroadphaseHandle();
+    const bool crowded = entry && entry->m_collisionFilterGroup == kFixed && refusals > kCrowd;
+    refusals = 0;
+    if (crowded_ || !crowded) return;
+    crowded_ = true;
+    widen(space);  // at once, so that the first tick of the ride does not pay for all of them
+}
 
-    // Each new box in the broad phase is weighed against everything near it, lively or not. What
-    // nothing pushes gets a box that holds it however it turns, so that a turning wheel keeps its
-    // box and costs nothing, however many lie in one place.
-    const btVector3 skin(gContactBreakingThreshold, gContactBreakingThreshold,
-                         gContactBreakingThreshold);
+// Each new box in the broad phase is weighed against every box near it, also those that it can
+// never meet. A collider that nothing pushes, crowded by many such, gets a box that holds it
+// however it turns, so that a turning wheel keeps its box, however many lie in one place. The
+// others keep the box that fits them: a larger one would change how long their contacts last.
+void ColliderState::place(btCollisionWorld& space) {
+    if (!crowded_) return space.updateSingleAabb(&proxy);
     btVector3 low, high;
     proxy.getCollisionShape()->getAabb(proxy.getWorldTransform(), low, high);
-    if (contains(entry, low - skin, high + skin)) return;
+    if (!contains(*proxy.getBroadphaseHandle(), low - skin(), high + skin())) widen(space);
+}
+
+void ColliderState::widen(btCollisionWorld& space) {
     btVector3 center;
     btScalar radius = 0;
     proxy.getCollisionShape()->getBoundingSphere(center, radius);
     center = proxy.getWorldTransform() * center;
-    const btVector3 reach = btVector3(radius, radius, radius) + skin;
-    space.getBroadphase()->setAabb(&entry, center - reach, center + reach, space.getDispatcher());
+    const btVector3 reach = btVector3(radius, radius, radius) + skin();
+    space.getBroadphase()->setAabb(proxy.getBroadphaseHandle(), center - reach, center + reach,
+                                   space.getDispatcher());
 }
 
 void ColliderState::leave(btCollisionWorld& space) {
     if (proxy.getBroadphaseHandle()) space.removeCollisionObject(&proxy);
+    crowded_ = false;
     if (body) body->release(*this);
     body = nullptr;
 }

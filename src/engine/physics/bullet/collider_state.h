@@ -9,6 +9,12 @@ namespace engine {
 
 class BodyState;
 
+/// The broad phase's rule of which boxes pair, which also counts for each collider the pairs that
+/// it refuses.
+struct Crowding : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+};
+
 /// A running collider as the simulation sees it. Each has a collision object of its own, even when
 /// it shares a body with others, so that layers, triggers and contacts are told apart by collider.
 class ColliderState {
@@ -23,6 +29,8 @@ public:
     void sync(btCollisionWorld& space, ShapeMaker& shapes, bool bodiesChanged);
     /// Goes with its body during a step.
     void follow(btCollisionWorld& space);
+    /// Once a step, after every collider has caught up: see place().
+    void weighCrowd(btCollisionWorld& space);
     void leave(btCollisionWorld& space);
 
     Bounds bounds(ShapeMaker& shapes);
@@ -37,10 +45,13 @@ public:
     BodyState* body = nullptr;
     uint64_t id = 0;    // rises with each collider that is switched on
     bool moved = true;  // since its contacts were last looked for
+    int refusals = 0;   // pairs that the broad phase refused it in this step
 
 private:
     /// Gives the broad phase its box after a move.
     void place(btCollisionWorld& space);
+    /// A box that holds it however it turns about its middle.
+    void widen(btCollisionWorld& space);
     void reshape(ShapeMaker& shapes);
     void attach();
     int group() const;
@@ -51,6 +62,7 @@ private:
     btTransform offset_ = btTransform::getIdentity();
     uint32_t poseVersion_ = 0;
     int layer_ = 0;
+    bool crowded_ = false;  // see place()
 };
 
 }  // namespace engine

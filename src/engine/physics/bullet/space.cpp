@@ -48,6 +48,7 @@ struct NearestHit : btCollisionWorld::RayResultCallback {
 }  // namespace
 
 Space::Space() : configuration_(smallPools()) {
+    broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(&crowding_);
     dispatcher_.setDispatcherFlags(0);  // contact points form at one distance, whatever the size
     // The general algorithm gives a wheel on a long box a normal that wavers.
     boxSphere_.m_swapped = true;
@@ -69,6 +70,7 @@ void Space::remove(ColliderState& collider) {
 
 void Space::sync() {
     for (ColliderState* collider : colliders_) collider->sync(world_, shapes_, bodiesChanged_);
+    for (ColliderState* collider : colliders_) collider->weighCrowd(world_);
     bodiesChanged_ = false;
 }
 

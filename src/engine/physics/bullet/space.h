@@ -40,6 +40,7 @@ public:
     btDispatcher& dispatcher() { return dispatcher_; }
 
 private:
+    Crowding crowding_;  // outlives the broad phase, which asks it
     btDefaultCollisionConfiguration configuration_;
     btSphereBoxCollisionAlgorithm::CreateFunc sphereBox_;
     btSphereBoxCollisionAlgorithm::CreateFunc boxSphere_;
