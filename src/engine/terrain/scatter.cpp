@@ -1,6 +1,8 @@
 #include "engine/terrain/scatter.h"
 
+#include "engine/physics/collider.h"
 #include "engine/terrain/landscape.h"
+#include "engine/world/find.h"
 
 namespace engine {
 namespace {
@@ -8,6 +10,7 @@ namespace {
 constexpr int kTries = 6;
 constexpr float kFadingShare = 0.15f;  // of a row's range
 constexpr float kBobRate = 0.7f;       // radians a second
+constexpr float kClearance = 1;        // metres between a prop and what it keeps clear of
 
 /// A little less than the mesh covers, since few fill their corners.
 float radiusOf(const Prop& prop) {
@@ -31,6 +34,7 @@ void Scatter::describe(Schema& schema) {
     schema.field("length", length);
     schema.field("seed", seed);
     schema.field("castShadow", castShadow);
+    schema.field("clearOf", clearOf);
 }
 
 void Scatter::onStart() {
@@ -73,18 +77,47 @@ const std::vector<MaterialPtr>& Scatter::materialsOf(const Mesh& mesh) {
 void Scatter::collect(DrawList& list) {
     const float cameraX = list.view().position.x;
     for (const Placed& placed : placed_) {
-        Vec3 position = object().position() + placed.prop.position;
-        if (length) {
-            draw(list, placed, position);
-            continue;
-        }
-        const float from = cameraX - placed.row->range;
-        position.x += std::ceil((from - position.x) / kSceneryPeriod) * kSceneryPeriod;
-        while (position.x < cameraX + placed.row->range) {
-            draw(list, placed, position);
-            position.x += kSceneryPeriod;
+        eachCopy(placed, cameraX - placed.row->range, cameraX + placed.row->range,
+                 [&](const Vec3& position) { draw(list, placed, position); });
+    }
+}
+
+std::vector<Prop> Scatter::propsAlong(float from, float to) {
+    std::vector<Prop> props;
+    for (const Placed& placed : placed_) {
+        eachCopy(placed, from, to, [&](const Vec3& position) {
+            props.push_back(placed.prop);
+            props.back().position = position;
+        });
+    }
+    return props;
+}
+
+void Scatter::eachCopy(const Placed& placed, float from, float to,
+                       const std::function<void(const Vec3&)>& show) {
+    Vec3 position = object().position() + placed.prop.position;
+    if (!length) position.x += std::ceil((from - position.x) / kSceneryPeriod) * kSceneryPeriod;
+    for (; position.x < to; position.x += kSceneryPeriod) {
+        if (position.x >= from && !isKeptClear(position, placed.radius)) show(position);
+        if (length) return;
+    }
+}
+
+bool Scatter::isKeptClear(const Vec3& position, float radius) {
+    if (clearOf.empty()) return false;
+    if (!clear_) {
+        clear_.emplace();
+        for (const Object* keeper : allTagged(clearOf)) {
+            for (const Collider* collider : keeper->findAllBelow<Collider>()) {
+                clear_->push_back(collider->bounds());
+            }
         }
     }
+    const float room = radius + kClearance;
+    return std::ranges::any_of(*clear_, [&](const Bounds& box) {
+        return position.x + room > box.min.x && position.x - room < box.max.x &&
+               position.z + room > box.min.z && position.z - room < box.max.z;
+    });
 }
 
 void Scatter::draw(DrawList& list, const Placed& placed, const Vec3& position) const {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/assets.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/graphics.h"
 #include "engine/terrain/ground.h"
@@ -93,6 +94,28 @@ TEST_F(TerrainTest, EndlessSceneryStandsAroundTheCameraWhereverItIs) {
         EXPECT_EQ(list.items().size(), 20u) << x;
         for (const DrawItem& item : list.items()) EXPECT_NEAR(item.matrix[3].x, x, 100);
     }
+}
+
+TEST_F(TerrainTest, SceneryKeepsClearOfWhatItIsToldTo) {
+    Object& pit = scene.create("pit");
+    pit.setTag("Pit");
+    pit.setPosition({110, 0, 0});
+    pit.add<BoxCollider>([](BoxCollider& box) { box.size = {20, 1, 10}; });
+    Scatter& row = start<Scatter>(
+        "{clearOf: Pit, rows: [{mesh: world/desert#cactus, every: 2, z: [-4, 4], range: 100}]}");
+    DrawList list;
+    list.begin({.position = {110, 0, 0}});
+    row.collect(list);
+    int beside = 0;
+    for (const DrawItem& item : list.items()) {
+        const float x = item.matrix[3].x;
+        EXPECT_FALSE(x > 100 && x < 120) << x;
+        beside += x < 100 || x > 120 ? 1 : 0;
+    }
+    EXPECT_GT(beside, 60);
+    // The pit is in one place; the next tile of the same scenery is whole.
+    EXPECT_EQ(row.propsAlong(580, 600).size(), 10u);
+    EXPECT_TRUE(row.propsAlong(100, 120).empty());
 }
 
 }  // namespace

@@ -6,16 +6,6 @@
 namespace game::themed {
 namespace {
 
-std::vector<std::string> levelNames() {
-    std::vector<std::string> names;
-    for (int theme = 1; theme <= kThemeCount; ++theme) {
-        for (int level = 1; level <= kLevelsPerTheme; ++level) {
-            names.push_back(fmt::format("Theme{}_Level{}", theme, level));
-        }
-    }
-    return names;
-}
-
 /// All but the first, which teaches the throttle.
 std::vector<std::string> laterLevels() {
     std::vector<std::string> names = levelNames();
@@ -185,6 +175,43 @@ INSTANTIATE_TEST_SUITE_P(PellwynRide, WhileTheRiderWaits,
                                          Wait{"Theme3_Level1", 230.5f, {"Toad2"}, 2},
                                          Wait{"Theme3_Level2", 240, {"Toad"}, 2}),
                          [](const auto& wait) { return std::string(wait.param.level); });
+
+struct Miss {
+    const char* level;
+    float start;  // s after the level opens
+    const char* keys;
+};
+
+class AMissedJump : public RideFixture, public testing::WithParamInterface<Miss> {};
+
+// A wheelie that comes down short of a lip once caught the front wheel on it, and the bike hung
+// there, alive, against the face of the landing, until the throttle hauled it out.
+TEST_P(AMissedJump, IsAFall) {
+    const Miss& miss = GetParam();
+    play(fmt::format("load {}\nwait {}\nhold {}", miss.level, miss.start, miss.keys));
+    float stalled = 0;  // s alive at a standstill with the throttle held
+    float longest = 0;
+    ASSERT_TRUE(driver().waitUntil(
+        [&] {
+            if (sceneName() != miss.level) return true;
+            const bool stuck = !riderHasCrashed() && std::abs(speed()) < 0.5f;
+            stalled = stuck ? stalled + kTickSeconds : 0;
+            longest = std::max(longest, stalled);
+            return false;
+        },
+        60))
+        << "still riding, at x " << position().x;
+    EXPECT_EQ(sceneName(), "LevelFail");
+    EXPECT_LT(longest, 1) << "hung at x " << position().x;
+}
+
+// After the short gator jump of Gator Alley, and at the last of its three gators.
+INSTANTIATE_TEST_SUITE_P(PellwynRide, AMissedJump,
+                         testing::Values(Miss{"Theme3_Level2", 1, "throttle back"},
+                                         Miss{"Theme3_Level2", 4, "throttle back"}),
+                         [](const auto& miss) {
+                             return fmt::format("{}_from{}s", miss.param.level, miss.param.start);
+                         });
 
 class LaterLevel : public RideFixture, public testing::WithParamInterface<std::string> {};
 

@@ -16,6 +16,17 @@
 
 namespace game::themed {
 
+/// Pellwyn Ride's fifteen, in the order they are opened.
+inline std::vector<std::string> levelNames() {
+    std::vector<std::string> names;
+    for (int theme = 1; theme <= kThemeCount; ++theme) {
+        for (int level = 1; level <= kLevelsPerTheme; ++level) {
+            names.push_back(fmt::format("Theme{}_Level{}", theme, level));
+        }
+    }
+    return names;
+}
+
 class RideFixture : public GameTest {
 protected:
     RideFixture() : GameTest({"--game", "themed"}) {}

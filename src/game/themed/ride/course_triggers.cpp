@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
+#include "engine/world/layers.h"
 #include "game/themed/ride/level_trigger.h"
 #include "game/themed/ride/pitch.h"
 #include "game/themed/static_variables.h"
@@ -66,11 +67,18 @@ ENGINE_COMPONENT(ReSpawnTrigger);
 /// On the rider: whatever it touches is his death, and so is a bike stood on its tail or its nose,
 /// which would put him on his back or his head.
 class BodyTirgger : public LevelTrigger {
-    void onPhysicsStep() override {
+public:
+    /// His death by something other than a touch. Whichever comes first counts; the rest, in the
+    /// same step or later, find him dead.
+    void strike() {
         if (!object().get<Collider>().enabled()) return;
-        if (std::abs(pitchOf(object())) <= kOverturned) return;
         spend();
         fire();
+    }
+
+private:
+    void onPhysicsStep() override {
+        if (std::abs(pitchOf(object())) > kOverturned) strike();
     }
 
     bool accepts(const Object& entering) const override {
@@ -81,6 +89,22 @@ class BodyTirgger : public LevelTrigger {
     void fire() override { manager().GameOver(); }
 };
 ENGINE_COMPONENT(BodyTirgger);
+
+/// Fills a gap in the track up to a metre below its lower rim. A wheel that sinks into it has
+/// missed the jump, even where the bike would hang on by its front wheel at the far lip, under the
+/// throttle or the brake, and climb out later. It goes on the layer `Harmless`, which the wheels
+/// meet and the rider does not.
+class FallLine : public LevelTrigger {
+    bool accepts(const Object& entering) const override {
+        return entering.layer() == layers().number("Motorcycle");
+    }
+    void fire() override {
+        for (BodyTirgger* rider : manager()._motorCycle->object().findAllBelow<BodyTirgger>()) {
+            rider->strike();
+        }
+    }
+};
+ENGINE_COMPONENT(FallLine);
 
 /// A level has two: the finish, and further on one with `stopBike`.
 class EndTrigger : public LevelTrigger {

@@ -1,0 +1,150 @@
+#include <fmt/format.h>
+
+#include "engine/physics/collider.h"
+#include "engine/terrain/ground.h"
+#include "engine/terrain/landscape.h"
+#include "engine/terrain/scatter.h"
+#include "engine/world/world.h"
+#include "game/themed/progress.h"
+#include "game/themed/ride_fixture.h"
+
+// The gaps in the track of Pellwyn Ride's levels, and the pits below them.
+namespace game::themed {
+namespace {
+
+/// Where no track runs, from x `from` to `to`; `rim` is the lower of its two edges.
+struct Gap {
+    float from;
+    float to;
+    float rim;
+};
+
+/// The gaps between the level's stretches of ground, as its scene lays them out.
+std::vector<Gap> gapsInTheTrack() {
+    std::vector<std::pair<Vec2, Vec2>> stretches;  // the ends of each
+    for (const auto& object : world().objects()) {
+        const Ground* ground = object->find<Ground>();
+        if (!ground || !object->active()) continue;
+        const Vec2 origin(object->position());
+        stretches.emplace_back(origin + ground->profile.stations().front().position,
+                               origin + ground->profile.stations().back().position);
+    }
+    std::ranges::sort(stretches, {}, [](const auto& stretch) { return stretch.first.x; });
+    std::vector<Gap> gaps;
+    Vec2 end = stretches.front().second;
+    for (const auto& [first, last] : stretches) {
+        if (first.x > end.x + 0.3f) gaps.push_back({end.x, first.x, std::min(end.y, first.y)});
+        if (last.x > end.x) end = last;
+    }
+    return gaps;
+}
+
+/// The footprint, seen from above, of each bed of spikes that lines the floor.
+std::vector<Bounds> bedsOnTheFloor() {
+    const float floor = named("Floor").position().y;
+    std::vector<Bounds> beds;
+    for (const auto& object : world().objects()) {
+        if (object->name() != "Spikes" || object->position().y > floor + 1) continue;
+        beds.push_back(object->get<Collider>().bounds());
+    }
+    return beds;
+}
+
+bool isOver(const Bounds& box, Vec3 point, float margin) {
+    return point.x > box.min.x - margin && point.x < box.max.x + margin &&
+           point.z > box.min.z - margin && point.z < box.max.z + margin;
+}
+
+class EveryGap : public RideFixture, public testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override { play("load " + GetParam() + "\nwait 0.1"); }
+
+    /// The graveyard and the town dig their pits into grass or cobbles; the swamp's are all ooze.
+    bool isDug() const { return !GetParam().starts_with("Theme3"); }
+};
+
+// Each gap is met flat out, and in a wheelie: whatever the bike does there, it is over or it falls,
+// and in the graveyard and the town a fall to the floor ends on spikes, not on bare grass or
+// cobbles.
+TEST_P(EveryGap, IsClearedOrCatchesTheBike) {
+    const std::vector<Gap> gaps = gapsInTheTrack();
+    const bool spiked = isDug();
+    const float floor = named("Floor").position().y;
+    for (const Gap& gap : gaps) {
+        for (const char* keys : {"throttle", "throttle back"}) {
+            SCOPED_TRACE(fmt::format("{} into the gap from x {} to {}", keys, gap.from, gap.to));
+            forgetCheckPoint();
+            play(
+                fmt::format("hold\nload {}\nride to {}\nhold {}", GetParam(), gap.from - 25, keys));
+            float stalled = 0;
+            driver().waitUntil(
+                [&] {
+                    const Vec3 at = position();
+                    const bool over = at.x > gap.from && at.x < gap.to && at.y < gap.rim;
+                    stalled = over && std::abs(speed()) < 0.5f ? stalled + kTickSeconds : 0;
+                    EXPECT_LT(stalled, 1) << "hung at x " << at.x;
+                    return riderHasCrashed() || at.x > gap.to + 15 || stalled >= 1;
+                },
+                12);
+            // Down on the floor of the pit, rather than against its far face or over it.
+            const Vec3 end = position();
+            if (!spiked || !riderHasCrashed() || end.y > floor + 2.5f) continue;
+            EXPECT_TRUE(std::ranges::any_of(bedsOnTheFloor(),
+                                            [&](const auto& bed) {
+                                                return end.x > bed.min.x - 0.5f &&
+                                                       end.x < bed.max.x + 0.5f;
+                                            }))
+                << "down on the bare floor at x " << end.x;
+        }
+    }
+}
+
+// The plate of a bed is half a metre thick, its middle at the bed's origin. It neither floats
+// above the land of the floor nor sinks into it past the last 0.1 m of its top.
+TEST_P(EveryGap, HasItsSpikesOnTheFloor) {
+    const Object& floor = named("Floor");
+    const Landscape& land = floor.get<Landscape>();
+    for (const auto& object : world().objects()) {
+        if (object->name() != "Spikes" || object->position().y > floor.position().y + 1) continue;
+        const Bounds bed = object->get<Collider>().bounds();
+        const float base = object->position().y;
+        float lowest = 1e9f;
+        float highest = -1e9f;
+        for (float x = bed.min.x; x <= bed.max.x; x += 0.25f) {
+            for (float z = bed.min.z; z <= bed.max.z; z += 0.25f) {
+                const Vec3 at = Vec3(x, 0, z) - floor.position();
+                const float height = floor.position().y + land.heightAt(at.x, at.z);
+                lowest = std::min(lowest, height);
+                highest = std::max(highest, height);
+            }
+        }
+        SCOPED_TRACE(fmt::format("the bed from x {:.1f} to {:.1f}", bed.min.x, bed.max.x));
+        EXPECT_GE(lowest, base - 0.25f) << "floats";
+        EXPECT_LE(highest, base + 0.15f) << "sinks";
+    }
+}
+
+// What stands about on the floor, wrecks, barrels, rubble, graves, keeps out of the pits.
+TEST_P(EveryGap, HasNoSceneryInItsPit) {
+    if (!isDug()) GTEST_SKIP() << "the swamp's pits are ooze, on which things float";
+    const float floor = named("Floor").position().y;
+    std::vector<Bounds> pits = bedsOnTheFloor();
+    for (const Gap& gap : gapsInTheTrack()) {
+        pits.push_back({{gap.from, floor, -5}, {gap.to, floor, 5}});
+    }
+    std::vector<float> inside;
+    for (Scatter* scatter : named("Floor").findAllBelow<Scatter>()) {
+        for (const Prop& prop : scatter->propsAlong(-20, named("Finish").position().x)) {
+            if (prop.position.y > floor + 1) continue;  // bats and ghosts
+            const auto holds = [&](const Bounds& pit) { return isOver(pit, prop.position, 0.3f); };
+            if (std::ranges::any_of(pits, holds)) inside.push_back(prop.position.x);
+        }
+    }
+    EXPECT_TRUE(inside.empty()) << "at x " << fmt::format("{:.1f}", fmt::join(inside, " "));
+}
+
+INSTANTIATE_TEST_SUITE_P(PellwynRide, EveryGap, testing::ValuesIn(levelNames()),
+                         [](const auto& level) { return level.param; });
+
+}  // namespace
+}  // namespace game::themed
