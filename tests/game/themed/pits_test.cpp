@@ -99,6 +99,23 @@ TEST_P(EveryGap, IsClearedOrCatchesTheBike) {
     }
 }
 
+// Wherever the bike could come down against the far face of a pit, something there says it fell.
+TEST_P(EveryGap, HasAFallLineAtItsFarFace) {
+    if (!isDug()) GTEST_SKIP() << "the swamp's gaps are bridged by bones, caps and gators";
+    // Restless Stones' two lifts sink into their pit and rise again, and a rider may go with them.
+    const float ridden = GetParam() == "Theme1_Level4" ? 124 : -1;
+    std::vector<float> faces;
+    for (const auto& object : world().objects()) {
+        if (object->name() == "Fall line") faces.push_back(object->get<Collider>().bounds().max.x);
+    }
+    for (const Gap& gap : gapsInTheTrack()) {
+        if (gap.from == ridden) continue;
+        EXPECT_TRUE(
+            std::ranges::any_of(faces, [&](float x) { return std::abs(x - gap.to) < 0.5f; }))
+            << "none at x " << gap.to;
+    }
+}
+
 // The plate of a bed is half a metre thick, its middle at the bed's origin. It neither floats
 // above the land of the floor nor sinks into it past the last 0.1 m of its top.
 TEST_P(EveryGap, HasItsSpikesOnTheFloor) {
