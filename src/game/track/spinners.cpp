@@ -1,13 +1,10 @@
+#include "game/track/spinners.h"
+
 #include "game/track/piece.h"
 
 // What turns by an amount per frame goes on turning during a pause.
 namespace game {
 
-/// Turns clockwise at 50 degrees a second.
-class Rotate : public Component {
-public:
-    void onFrame() override { object().rotate({0, 0, -50 * frameTime()}); }
-};
 ENGINE_COMPONENT(Rotate);
 
 class gearrotate : public Component {

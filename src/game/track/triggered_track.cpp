@@ -1,5 +1,8 @@
+#include "engine/physics/rigid_body.h"
 #include "engine/tween/tween.h"
+#include "game/core/ride_state.h"
 #include "game/track/piece.h"
+#include "game/track/spinners.h"
 
 namespace game {
 
@@ -112,18 +115,31 @@ private:
 };
 ENGINE_COMPONENT(Attachtrigger);
 
-/// Stops where it meets the rider. A girder that came down on him would go on down through his
-/// bike; a fall ends the ride, so it need not go on afterwards.
+/// Stops where it meets the rider, or his bike once he has fallen: a girder that came down on him
+/// would go on down through his bike, a press through his helmet, a blade through his body. A fall
+/// ends the ride, so it need not go on afterwards. Without `whileRiding` it stops only once he has
+/// fallen, and leaves its blow to his crash box, as a press or a turbine does.
 class HaltOnRider : public Component {
 public:
-    void onCollisionEnter(const Contact& contact) override { halt(contact); }
-    void onTriggerEnter(const Contact& contact) override { halt(contact); }
+    bool whileRiding = true;
+
+    void describe(Schema& schema) override { schema.field("whileRiding", whileRiding); }
+    void onCollisionEnter(const Contact& contact) override { halt(contact, true); }
+    void onTriggerEnter(const Contact& contact) override { halt(contact, true); }
+    // The wreck may have lain against it since before the fall.
+    void onCollisionStay(const Contact& contact) override { halt(contact, false); }
 
 private:
-    void halt(const Contact& contact) {
-        if (!isRider(contact)) return;
-        strike(*this, contact);
-        stopTweens(object());
+    void halt(const Contact& contact, bool isFirst) {
+        const bool fallen = Motorcycle_ControllerState::struck;
+        if (!(isRider(contact) || (fallen && isBike(contact)))) return;
+        if (!fallen && (!whileRiding || !isFirst)) return;
+        if (isRider(contact) && whileRiding && isFirst) strike(*this, contact);
+        // What moves is the body that this collider belongs to, such as a blade's rotor.
+        Object* mover = &object();
+        while (!mover->find<RigidBody>() && mover->parent()) mover = mover->parent();
+        stopTweens(*mover);
+        if (auto* spinner = mover->find<Rotate>()) spinner->setEnabled(false);
     }
 };
 ENGINE_COMPONENT(HaltOnRider);

@@ -30,6 +30,34 @@ bool overlap(const Bounds& a, const Bounds& b) {
     return glm::all(glm::lessThan(a.min, b.max)) && glm::all(glm::lessThan(b.min, a.max));
 }
 
+/// How deep a part's collider lies in a thing's box collider, in metres, or 0: the part as three
+/// balls along its longest side, the box turned as the thing is. It goes on growing once a ball's
+/// middle is inside, so that what moves on through a part shows.
+float depthIn(const Object& part, const Object& thing) {
+    const ColliderShape box = thing.get<Collider>().shape();
+    const ColliderShape form = part.get<Collider>().shape();
+    const Mat4 toThing = glm::inverse(thing.matrix());
+    const float radius = std::min({form.size.x, form.size.y, form.size.z}) / 2;
+    int longest = 0;
+    for (int axis : {1, 2}) {
+        if (form.size[axis] > form.size[longest]) longest = axis;
+    }
+    const Vec3 half = box.size / 2.0f;
+    float deepest = 0;
+    for (float along : {-1.0f, 0.0f, 1.0f}) {
+        Vec3 ball = form.center;
+        ball[longest] += along * (form.size[longest] / 2 - radius);
+        const Vec3 at = transformPoint(toThing, part.toWorld(ball)) - box.center;
+        const Vec3 outside = glm::max(glm::abs(at) - half, Vec3(0));
+        const Vec3 inside = half - glm::abs(at);
+        const float depth = glm::length(outside) > 0
+                                ? radius - glm::length(outside)
+                                : radius + std::min({inside.x, inside.y, inside.z});
+        deepest = std::max(deepest, depth);
+    }
+    return deepest;
+}
+
 using Parts = std::vector<const char*>;
 
 std::vector<const Object*> objectsNamed(const Parts& names) {
@@ -41,15 +69,25 @@ std::vector<const Object*> objectsNamed(const Parts& names) {
 const Parts kRider{"body trigger", "Spine003", "Head001"};
 const Parts kRiderAndBike{"body trigger", "Spine003",    "Head001",
                           "body",         "front wheel", "rear wheel"};
+// His crash box is a trigger, which nothing keeps out.
+const Parts kSolidRiderAndBike{"Spine003", "Head001", "body", "front wheel", "rear wheel"};
 
 /// Ticks for which a part may be seen in it: what breaks on the rider takes a moment to go.
 constexpr int kGlance = 3;
 
+enum class Check {
+    where,  // where each part is
+    shape,  // the box around each part's collider
+    // A part may lie in its box collider as he falls, being thrown into it, but it may not go on
+    // into him: it may press no part deeper for longer than a glance.
+    pressed,
+};
+
 class Crash : public GameTest {};
 
 // A fallen rider may neither pass through what felled him, or what falls on him after, nor lie in
-// it when the game stops for the fail overlay: the carts shove him and his bike aside, and the
-// icicles break on him.
+// it when the game stops for the fail overlay: the carts shove him and his bike aside, the icicles
+// break on him, and the presses, the turbine's blades and the boulders stop where they meet him.
 TEST_F(Crash, NoPartOfAFallenRiderIsInsideWhatHeRodeInto) {
     struct Case {
         int level;
@@ -57,14 +95,14 @@ TEST_F(Crash, NoPartOfAFallenRiderIsInsideWhatHeRodeInto) {
         Parts things;          // every object of these names
         bool byCollider;       // its box, else that of its looks
         const Parts& parts;
-        bool byShape;             // theirs, else where they are
+        Check check;
         float floor = -kEndless;  // below which no part may go
     };
     const Case cases[] = {
-        {6, "ride to 312", {"Carts"}, false, kRiderAndBike, false},
+        {6, "ride to 312", {"Carts"}, false, kRiderAndBike, Check::where},
         // Those that come down after the first may fall on him.
-        {8, "ride to 280", {"Icicle1", "Icicle2"}, true, kRiderAndBike, true},
-        {12, "ride to 155", {"Icicle0", "Icicle1"}, true, kRiderAndBike, true},
+        {8, "ride to 280", {"Icicle1", "Icicle2"}, true, kRiderAndBike, Check::shape},
+        {12, "ride to 155", {"Icicle0", "Icicle1"}, true, kRiderAndBike, Check::shape},
         // Under the girder as it comes down, with his front wheel over the gap: it must not push
         // the wheel down into the truss of the deck, whose top is at -1.
         {10,
@@ -72,8 +110,29 @@ TEST_F(Crash, NoPartOfAFallenRiderIsInsideWhatHeRodeInto) {
          {"Girder 0"},
          true,
          kRiderAndBike,
-         false,
+         Check::where,
          -1.3f},
+        // Setting off from the sign as the first press comes down, he rides into it, and it
+        // comes on down on the bike's front; from 330, a stamp comes down on him and on it.
+        {7,
+         "ride to 125\n hold brake\n wait 2.5",
+         {"First press"},
+         true,
+         kSolidRiderAndBike,
+         Check::pressed},
+        {7,
+         "ride to 330",
+         {"Stamp 0", "Stamp 1", "Stamp 2"},
+         true,
+         kSolidRiderAndBike,
+         Check::pressed},
+        // Stopped short under the turbine, he sets off into a blade and falls under the next.
+        {5,
+         "ride to 300\n hold brake\n wait 1.6",
+         {"Blade"},
+         true,
+         kSolidRiderAndBike,
+         Check::pressed},
     };
     for (const Case& crash : cases) {
         SCOPED_TRACE(fmt::format("level {}, {}", crash.level, crash.things.front()));
@@ -82,16 +141,30 @@ TEST_F(Crash, NoPartOfAFallenRiderIsInsideWhatHeRodeInto) {
         ASSERT_TRUE(driver().waitUntil([] { return game::Motorcycle_ControllerState::struck; }, 5));
         std::string inside;  // the first part found in it for longer than a glance
         std::map<const Object*, int> ticksIn;
+        std::map<std::pair<const Object*, const char*>, std::pair<float, int>> pressed;
         for (int tick = 0; tick < 2 * kTicksPerSecond && inside.empty(); ++tick) {
             driver().tick();
             for (const Object* thing : objectsNamed(crash.things)) {
+                for (const char* part : crash.check == Check::pressed ? crash.parts : Parts{}) {
+                    // The depth a tick before, and for how many ticks it has grown.
+                    auto& [before, growing] = pressed[{thing, part}];
+                    const float depth = depthIn(named(part), *thing);
+                    growing = depth > 0.02f && depth > before + 0.002f ? growing + 1 : 0;
+                    before = depth;
+                    if (growing > kGlance && inside.empty()) {
+                        inside =
+                            fmt::format("{} pressed {:.2f} m into {}", part, depth, thing->name());
+                    }
+                }
+                if (crash.check == Check::pressed) continue;
                 bool isIn = false;
                 for (const Bounds& box :
                      thing->active() ? boxesOf(*thing, crash.byCollider) : std::vector<Bounds>{}) {
                     for (const char* part : crash.parts) {
                         const Vec3 at = named(part).position();
-                        if (!(crash.byShape ? overlap(named<Collider>(part).bounds(), box)
-                                            : isInside(at, box))) {
+                        if (!(crash.check == Check::shape
+                                  ? overlap(named<Collider>(part).bounds(), box)
+                                  : isInside(at, box))) {
                             continue;
                         }
                         isIn = true;
