@@ -93,16 +93,18 @@ const std::vector<btPersistentManifold*>& Space::findContacts(const PairTest& ma
         colliderOf(*pairs[i].m_pProxy0).moved = colliderOf(*pairs[i].m_pProxy1).moved = false;
     }
 
-    contacts_.clear();
+    // Bullet's own order depends on addresses, and the solver's result on the order.
+    sorting_.clear();
     for (int i = 0; i < dispatcher_.getNumManifolds(); ++i) {
         btPersistentManifold* manifold = dispatcher_.getManifoldByIndexInternal(i);
-        if (manifold->getNumContacts() > 0) contacts_.push_back(manifold);
+        if (manifold->getNumContacts() == 0) continue;
+        sorting_.push_back({{ColliderState::of(*manifold->getBody0()).id,
+                             ColliderState::of(*manifold->getBody1()).id},
+                            manifold});
     }
-    // Bullet's own order depends on addresses, and the solver's result on the order.
-    std::ranges::sort(contacts_, {}, [](const btPersistentManifold* manifold) {
-        return std::pair(ColliderState::of(*manifold->getBody0()).id,
-                         ColliderState::of(*manifold->getBody1()).id);
-    });
+    std::ranges::sort(sorting_, {}, &Sorted::first);
+    contacts_.clear();
+    for (const Sorted& sorted : sorting_) contacts_.push_back(sorted.second);
     return contacts_;
 }
 

@@ -49,6 +49,8 @@ private:
     btCollisionWorld world_{&dispatcher_, &broadphase_, &configuration_};
     ShapeMaker shapes_;
     std::vector<ColliderState*> colliders_;
+    using Sorted = std::pair<std::pair<uint64_t, uint64_t>, btPersistentManifold*>;
+    std::vector<Sorted> sorting_;  // the contacts with their colliders' ids, while being sorted
     std::vector<btPersistentManifold*> contacts_;
     uint64_t lastId_ = 0;
     bool bodiesChanged_ = false;

@@ -38,13 +38,14 @@ void Touches::note(const btPersistentManifold& manifold) {
         const btManifoldPoint& point = manifold.getContactPoint(i);
         if (point.getDistance() < deepest->getDistance()) deepest = &point;
     }
+    const bool trigger = a.owner.trigger || b.owner.trigger;
+    if (trigger && deepest->getDistance() > 0) return;
     const btVector3& point = deepest->m_positionWorldOnB;
     const float closing =
-        deepest->m_normalWorldOnB.dot(velocityAt(b, point) - velocityAt(a, point));
-    const bool trigger = a.owner.trigger || b.owner.trigger;
+        trigger ? 0 : deepest->m_normalWorldOnB.dot(velocityAt(b, point) - velocityAt(a, point));
     // A fast body is stopped by a contact that is not yet closed, and may bounce off at once.
     const bool arriving = closing * kTickSeconds > deepest->getDistance();
-    if (trigger ? deepest->getDistance() > 0 : deepest->getDistance() > kSkin && !arriving) return;
+    if (!trigger && deepest->getDistance() > kSkin && !arriving) return;
 
     const auto [entry, isNew] = touches_.try_emplace(std::minmax(a.id, b.id));
     Touch& touch = entry->second;
