@@ -105,6 +105,10 @@ void Object::destroy(float delay) {
     world().doom(*this, delay);
 }
 
+void Object::destroyUnscaled(float delay) {
+    world().doom(*this, delay, true);
+}
+
 void Object::throwMissing(const std::type_info& type) const {
     throw Fault(fmt::format("'{}' has no {}", name_, className(type)));
 }

@@ -82,6 +82,9 @@ public:
 
     /// Destroys it and everything below it at the end of the tick, or after a delay in game time.
     void destroy(float delay = 0);
+    /// After a delay in ticks, as if the time scale were 1: for what outlasts a pause, as a fade
+    /// that ignores the time scale does.
+    void destroyUnscaled(float delay);
     /// Spares this object, which has no parent, when the scene changes.
     void keepAcrossScenes() { kept_ = true; }
 

@@ -1,5 +1,6 @@
 #include "engine/world/world.h"
 
+#include <cmath>
 #include <set>
 #include <span>
 
@@ -64,14 +65,18 @@ void World::run(Step step) {
     }
 }
 
-void World::doom(Object& object, float delay) {
-    doomedObjects_.push_back({object, clock_.after(delay)});
+void World::doom(Object& object, float delay, bool unscaled) {
+    const double ticks = std::round(double(delay) * kTicksPerSecond);
+    doomedObjects_.push_back(
+        {object, unscaled ? double(clock_.ticks()) + ticks : clock_.after(delay), unscaled});
 }
 
 void World::runDestructions() {
     std::vector<Object*> objects;
     std::erase_if(doomedObjects_, [&](const Doomed& doomed) {
-        if (doomed.object && !clock_.hasReached(doomed.due)) return false;
+        const bool due =
+            doomed.unscaled ? double(clock_.ticks()) >= doomed.due : clock_.hasReached(doomed.due);
+        if (doomed.object && !due) return false;
         if (doomed.object) objects.push_back(doomed.object.get());
         return true;
     });

@@ -64,12 +64,13 @@ private:
 
     struct Doomed {
         Ref<Object> object;
-        double due;
+        double due;  // game time, or ticks when unscaled
+        bool unscaled;
     };
 
     void enlist(Component& component, const ComponentType& type);
     void awaitStart(Component& component) { awaitingStart_.emplace_back(component); }
-    void doom(Object& object, float delay);
+    void doom(Object& object, float delay, bool unscaled = false);
     void doom(Component& component) { doomedComponents_.emplace_back(component); }
     void remove(std::vector<Object*> objects, std::vector<Component*> components);
     void countFault(const Component& component, std::string_view what);

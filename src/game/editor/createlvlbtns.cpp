@@ -41,12 +41,6 @@ void light(std::span<const Choice> row, int chosen) {
     }
 }
 
-void openForm() {
-    Pages::CreatelvlDown();
-    Pages::SelectthemeUp();
-    createlvlbtns::nametextposs = float(screenWidth()) / 2.9f;
-}
-
 void closeForm() {
     createlvlbtns::nametextposs = -20000;
     Pages::SelectthemeDown();
@@ -61,6 +55,12 @@ void closeCreatedLevels() {
 }  // namespace
 
 ENGINE_COMPONENT(createlvlbtns);
+
+void createlvlbtns::openForm() {
+    Pages::CreatelvlDown();
+    Pages::SelectthemeUp();
+    nametextposs = float(screenWidth()) / 2.9f;
+}
 
 void createlvlbtns::onStart() {
     nametextposs = float(screenWidth()) / -2.6f;

@@ -21,6 +21,9 @@ public:
     static void distence2() { chooseLength(2); }
     static void distence3() { chooseLength(3); }
 
+    /// Brings the form in over the page of created levels, where its BACK returns.
+    static void openForm();
+
     void clickcontrol(const Vec2& point) override;
 
     void onStart() override;

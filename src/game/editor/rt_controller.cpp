@@ -89,7 +89,9 @@ void RTController::lineUpFace() {
     const float lift = face.localPosition().z * object().scale().z;  // stays as the scene has it
     const Vec3 eye = mainCamera().object().position();
     const Vec3 middle = object().position();
-    const float share = (middle.z + lift - eye.z) / (middle.z - eye.z);
+    const float depth = middle.z - eye.z;
+    if (std::abs(depth) < 1e-3f) return;  // a camera level with the piece sees no face of it
+    const float share = (middle.z + lift - eye.z) / depth;
     face.setPosition(eye + (middle - eye) * share);
 }
 

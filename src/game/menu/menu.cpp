@@ -62,7 +62,7 @@ void Menu::onStart() {
     enterMenu(object());
     LeveltargetState::isreset = true;
     triggercheckState::savepos = {};
-    InCrateLvl = InDownloadLvl = Iscreatenew = false;
+    InCrateLvl = InDownloadLvl = false;  // Iscreatenew is the pages' to answer
 
     const int unlocked = store().getInt(gameEnum::LevelsUnlocked);
     if (unlocked <= kEveryLevelOpen) Levelnumber = unlocked;

@@ -8,6 +8,8 @@
 #include "game/core/game_enum.h"
 #include "game/core/menu_state.h"
 #include "game/core/slides.h"
+#include "game/editor/createlvlbtns.h"
+#include "game/userlevels/level_strips.h"
 
 namespace game {
 namespace {
@@ -32,6 +34,11 @@ void Menu_Tessel::describe(Schema& schema) {
         liftCurtain();
     });
     schema.method("Userlvlout", userlvlDown);
+    // Late enough that the form's own start, which hides its name field, has run.
+    schema.method("NewLevelForm", [] {
+        SlidercreatelvlControlHorizontal::mee->setCreatedItems();  // for its BACK
+        createlvlbtns::openForm();
+    });
 }
 
 void Menu_Tessel::onStart() {
@@ -55,6 +62,13 @@ void Menu_Tessel::onStart() {
 }
 
 void Menu_Tessel::openFirstPage() {
+    // CREATE LEVEL on a result screen.
+    if (std::exchange(MenuState::Iscreatenew, false)) {
+        MenuState::islevelcomplete = false;
+        callLater("Userlvlout", 0.1f);
+        callLater("NewLevelForm", 0.1f);
+        return liftCurtain();
+    }
     if (!MenuState::islevelcomplete) return callLater("Late", 0.6f);
     MenuState::islevelcomplete = false;
     levelSelectionUp();

@@ -6,6 +6,7 @@
 #include "game/core/screen_size.h"
 #include "game/menu/menu.h"
 #include "game/userlevels/level_parser.h"
+#include "game/userlevels/level_strips.h"
 
 namespace game {
 
@@ -43,6 +44,10 @@ void SingleMenu::describe(Schema& schema) {
     schema.method("Resetbutton", [] { Shop::Resetbutton(); });
     schema.method("downlvl", [this] { downlvl(); });
     schema.method("creatlvl", [this] { creatlvl(); });
+    schema.method("newLevelForm", [this] {
+        SlidercreatelvlControlHorizontal::mee->setCreatedItems();
+        Createlvlup();
+    });
 }
 
 void SingleMenu::startUp() {
@@ -59,6 +64,9 @@ void SingleMenu::startUp() {
     slide("sliderVertical", {.x = 100, .time = 0});
     slide({{dailychallengebtn}, {"Dailylvl"}}, {.alpha = hasDailyLevel() ? 1 : 0.2f, .time = 0});
     if (!hasDailyLevel()) logDebug("no dialy challenge..");
+    // CREATE LEVEL on a result screen leads to the form. Called later, as the list of own levels
+    // that its BACK shows may be made after this menu.
+    if (std::exchange(MenuState::Iscreatenew, false)) return callLater("newLevelForm", 0);
     Userlvlsup();
 }
 

@@ -19,7 +19,7 @@ void shareText(const std::string& subject, const std::string& text, const std::s
                    .delay = kShownSeconds,
                    .ease = Ease::easeInExpo,
                    .ignoreTimeScale = true});
-    shown.destroy(kShownSeconds + kFadeSeconds);
+    shown.destroyUnscaled(kShownSeconds + kFadeSeconds);
 }
 
 ENGINE_COMPONENT(ShareScript);

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/content/scenes.h"
@@ -77,6 +78,22 @@ TEST_F(PublishingTest, ATakenCodeIsGivenUpAndTheSavedCopyMoves) {
     EXPECT_EQ(device::creatorOf(code), "Ada");
     EXPECT_TRUE(device::isPublished(code));
     EXPECT_THAT(play("tap Sharea_lvl\nprint service"), HasSubstr("My Level code: " + code));
+}
+
+// Its CREATE LEVEL comes with the code of the level just published, in either style.
+TEST_F(PublishingTest, CreateLevelOnThePublishScreenLeadsToTheNewLevelForm) {
+    struct Case {
+        const char* scene;
+        const char* publish;
+        const char* create;
+    };
+    for (const Case& each : {Case{"LevelEditor", "Fba_lvl", "craeteNewa_lvl"},
+                             Case{"LevelEditorText", "Fb", "Createnew"}}) {
+        SCOPED_TRACE(each.scene);
+        finishDraft("111111", each.scene);
+        play(fmt::format("tap {}\nwait 2\ntap {}\nawait Menu\nwait 2", each.publish, each.create));
+        play("expect visible desertTheme 1\nexpect visible enterNameSrart 1");
+    }
 }
 
 TEST_F(PublishingTest, ANewCodeIsNeverOneThatTheDeviceHolds) {

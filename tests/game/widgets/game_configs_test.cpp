@@ -78,5 +78,15 @@ TEST_F(Adverts, SharingOffersTheStoreLink) {
     play("wait 0.1\nexpect service \"share Title: link\"");
 }
 
+// Over a paused game the note fades out on the ticks, and goes with its fade, not with the clock.
+TEST_F(Adverts, TheClipboardNoteGoesWithItsFadeOverAPausedGame) {
+    play("wait 0.1");
+    setTimeScale(0);
+    shareText("subject", "text", "", "notices/copied");
+    play("wait 1\nexpect exists \"Copied note\" 1");
+    play("wait 1.2\nexpect exists \"Copied note\" 0");
+    setTimeScale(1);
+}
+
 }  // namespace
 }  // namespace game
