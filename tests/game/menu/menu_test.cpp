@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/gui/gui.h"
+#include "engine/render/texture.h"
 #include "game/core/daily_rule.h"
 #include "game/core/menu_pages.h"
 #include "support/game_test.h"
@@ -10,6 +12,34 @@ namespace game {
 namespace {
 
 using PageMenu = GameTest;
+
+/// The left edge of the coin count, and the right one of the medallion on its plate, in pixels.
+std::pair<float, float> coinCountAndMedallion() {
+    constexpr float kMedallionEnd = 300.0f / 549;  // of the plate picture's width
+    const engine::TexturePtr plate = engine::loadTexture("menu/coin_button");
+    std::optional<float> medallion;
+    std::optional<float> count;
+    for (const engine::Canvas::Item& item : engine::gui().paint().items()) {
+        if (const auto* picture = std::get_if<engine::Canvas::Picture>(&item.content)) {
+            if (picture->texture == plate)
+                medallion = item.area.x + item.area.width * kMedallionEnd;
+        } else if (medallion && !count) {
+            count = item.area.x;  // the text drawn over the plate
+        }
+    }
+    EXPECT_TRUE(medallion && count) << "no coin count in view";
+    return {count.value_or(0), medallion.value_or(0)};
+}
+
+// The most coins that can be stored still leave the medallion whole, on both pages that show them.
+TEST_F(PageMenu, TheCoinCountAtItsCeilingKeepsClearOfItsMedallion) {
+    play("store-int Cash 2147483647\nawait Menu\nwait 2");
+    const auto [onMain, mainMedallion] = coinCountAndMedallion();
+    EXPECT_GE(onMain, mainMedallion);
+    play("tap PlaylvlBtn\nwait 2\ntap Level1\nwait 2");
+    const auto [inGarage, garageMedallion] = coinCountAndMedallion();
+    EXPECT_GE(inGarage, garageMedallion);
+}
 
 TEST_F(PageMenu, DailyGateOpensAfterADay) {
     struct Case {
