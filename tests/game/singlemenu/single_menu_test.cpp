@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "game/core/buttons.h"
 #include "game/core/menu_state.h"
+#include "support/covered_pieces.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -23,6 +24,15 @@ protected:
         }
     }
 };
+
+// The note that a code went to the clipboard hides none of the buttons of My levels.
+TEST_F(SingleMenuTest, TheClipboardNoteCoversNoButtonOfMyLevels) {
+    play("store-text createulevels 314152\nstore-text 314152ispublished true\nload Menu\nwait 3");
+    play("tap Cratelvl\nwait 3\ntap \"Share level\"\nwait 0.5");
+    EXPECT_EQ(piecesUnder("Copied note", {"Create", "creatlvl2back", "Share level", "Play level",
+                                          "Get coins", "Coins"}),
+              std::vector<std::string>{});
+}
 
 TEST_F(SingleMenuTest, RefusedDailyTapLeavesNoDailyMode) {
     play("store-int dailyDay 10\nstore-int dailyTime 9\ntap Dailylvl\nwait 3\nexpect scene Menu");

@@ -10,6 +10,7 @@
 #include "game/userlevels/level_parser.h"
 #include "game/userlevels/server_address.h"
 #include "levelformat/level_code.h"
+#include "support/covered_pieces.h"
 #include "support/game_test.h"
 
 namespace {
@@ -93,6 +94,29 @@ TEST_F(PublishingTest, CreateLevelOnThePublishScreenLeadsToTheNewLevelForm) {
         finishDraft("111111", each.scene);
         play(fmt::format("tap {}\nwait 2\ntap {}\nawait Menu\nwait 2", each.publish, each.create));
         play("expect visible desertTheme 1\nexpect visible enterNameSrart 1");
+    }
+}
+
+// The note that the code went to the clipboard hides no button of either publish screen.
+TEST_F(PublishingTest, TheClipboardNoteCoversNoButton) {
+    struct Case {
+        const char* scene;
+        const char* publish;
+        const char* share;
+        std::vector<std::string> buttons;
+    };
+    const Case cases[] = {
+        {"LevelEditor",
+         "Fba_lvl",
+         "Sharea_lvl",
+         {"Sharea_lvl", "craeteNewa_lvl", "Homea_lvl", "Replaya_lvl", "Nexta_lvl"}},
+        {"LevelEditorText", "Fb", "Share", {"Share", "Createnew", "Home", "Replay", "Next"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.scene);
+        finishDraft("111111", each.scene);
+        play(fmt::format("tap {}\nwait 2.5\ntap {}\nwait 0.5", each.publish, each.share));
+        EXPECT_EQ(piecesUnder("Copied note", each.buttons), std::vector<std::string>{});
     }
 }
 
