@@ -1,5 +1,6 @@
 #include "game/core/menu_pages.h"
 
+#include "engine/gui/screen_picture.h"
 #include "engine/gui/screen_text.h"
 #include "engine/platform/screen.h"
 #include "game/core/slides.h"
@@ -69,6 +70,7 @@ void Menu_TesselState::MenuUp() {
     noteOpened(MenuDown);
     InMenuActive = true;
     morecoinposs = screenWidth();
+    named<ScreenPicture>("GetCoins").setEnabled(true);  // at once, with the coin button
     slidePage("MenuPage", 0);
 }
 
@@ -76,6 +78,7 @@ void Menu_TesselState::MenuDown() {
     noteClosed(MenuDown);
     InMenuActive = false;
     morecoinposs = kCoinsHidden;
+    named<ScreenPicture>("GetCoins").setEnabled(false);
     slidePage("MenuPage", -1.0894f, kLingering);
 }
 

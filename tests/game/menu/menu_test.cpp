@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/gui/gui.h"
+#include "engine/gui/screen_picture.h"
 #include "engine/render/texture.h"
 #include "game/core/daily_rule.h"
 #include "game/core/menu_pages.h"
@@ -39,6 +40,27 @@ TEST_F(PageMenu, TheCoinCountAtItsCeilingKeepsClearOfItsMedallion) {
     play("tap PlaylvlBtn\nwait 2\ntap Level1\nwait 2");
     const auto [inGarage, garageMedallion] = coinCountAndMedallion();
     EXPECT_GE(inGarage, garageMedallion);
+}
+
+// The coin button's "+ GET" end stays at its place and shows while the coin button does, also as
+// the main page slides back in from the settings.
+TEST_F(PageMenu, TheGetBadgeArrivesWithItsCoinButton) {
+    const auto badge = [] { return &engine::named<engine::ScreenPicture>("GetCoins"); };
+    play("await Menu\nwait 3");
+    ASSERT_TRUE(badge()->isShown());
+    const engine::Rect rest = badge()->screenRect();
+    play("tap OptionBtn\nwait 2");
+    EXPECT_FALSE(badge()->isShown());
+    play("tap backOptions");
+    for (int tick = 0; tick < 120; ++tick) {
+        driver().tick();
+        const bool bar = Menu_TesselState::morecoinposs != Menu_TesselState::kCoinsHidden;
+        ASSERT_EQ(badge()->isShown(), bar) << tick;
+        if (bar) {
+            ASSERT_EQ(badge()->screenRect(), rest) << tick;
+        }
+    }
+    EXPECT_TRUE(badge()->isShown());
 }
 
 TEST_F(PageMenu, DailyGateOpensAfterADay) {
