@@ -57,7 +57,9 @@ protected:
     }
     static Names inReach(Names names) {
         const Rect screen{0, 0, screenWidth(), screenHeight()};
-        std::erase_if(names, [&](const auto& name) { return !screen.contains(middleOf(name)); });
+        std::erase_if(names, [&](const auto& name) {
+            return !named<ScreenPicture>(name).isShown() || !screen.contains(middleOf(name));
+        });
         return names;
     }
 
