@@ -28,6 +28,8 @@ public:
 
     /// The bars around the viewport are black.
     void draw(const Canvas& canvas, const Viewport& viewport);
+    /// What draw would cost at that size, culling and all, without drawing a pixel.
+    RenderStats count(const Canvas& canvas, const Viewport& viewport);
     /// Waits until the picture is complete, for timing.
     void finish();
 

@@ -1,7 +1,12 @@
 #include "engine/render/shadow_casters.h"
 
+#include <glm/ext/matrix_clip_space.hpp>
+
 namespace engine {
 namespace {
+
+constexpr float kLead = 0.7f;       // of the range: how far ahead of the camera the box is centred
+constexpr float kHalfDepth = 2.5f;  // of the range: how far the box reaches along the light
 
 bool throwsShadow(const DrawItem& item) {
     return item.options.castShadow && item.material->blend == Blend::Opaque &&
@@ -16,6 +21,17 @@ bool spansTexel(float a, float b, float c, float size) {
 }
 
 }  // namespace
+
+Mat4 sunBox(const View& view, const Sky& sky, int size) {
+    const float range = sky.shadowRange;
+    const Quat toSun = glm::conjugate(lookRotation(-skyDirection(sky.sunFrom)));
+    // The box moves by whole texels, or the edges of shadows would crawl.
+    const float texel = 2 * range / float(size);
+    const Vec3 ahead = view.position + view.forward() * range * kLead;
+    const Vec3 center = glm::round(toSun * ahead / texel) * texel;
+    return glm::orthoLH_NO(-range, range, -range, range, -range * kHalfDepth, range * kHalfDepth) *
+           composeMatrix(-center, toSun, Vec3(1));
+}
 
 const std::vector<Vec3>& ShadowCasters::sift(const std::vector<DrawItem>& items, const Mat4& toClip,
                                              int size) {

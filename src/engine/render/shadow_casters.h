@@ -1,8 +1,12 @@
 #pragma once
 
 #include "engine/render/draw_list.h"
+#include "engine/render/sky.h"
 
 namespace engine {
+
+/// The clip space of the sun's view of a box just ahead of the camera, for a map `size` texels wide.
+Mat4 sunBox(const View& view, const Sky& sky, int size);
 
 /// Sifts out the triangles that leave a mark on the shadow map, so that one short draw call fills
 /// it. Three in four leave none, and a software renderer is far slower to find that out.

@@ -10,4 +10,8 @@ void Display::draw(bool withInterface) {
     renderer_.draw(withInterface ? gui().paint() : blank, window_.viewport());
 }
 
+RenderStats Display::count() {
+    return renderer_.count(gui().paint(), window_.viewport());
+}
+
 }  // namespace engine

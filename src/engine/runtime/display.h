@@ -14,6 +14,8 @@ public:
 
     /// The game as the last tick left it; without `withInterface`, the world alone.
     void draw(bool withInterface = true);
+    /// What draw would cost, counted without drawing.
+    RenderStats count();
 
     Window& window() { return window_; }
     Renderer& renderer() { return renderer_; }

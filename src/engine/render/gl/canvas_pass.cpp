@@ -58,7 +58,7 @@ int CanvasPass::draw(const Canvas& canvas) {
 
     glGetIntegerv(GL_VIEWPORT, &viewport_.x);
     const Vec2 size(viewport_[2], viewport_[3]);
-    zoom_ = size / Vec2(screenWidth(), screenHeight());
+    setZoom(size);
     program_.use();
     program_.set("viewport", size);
     glBindVertexArray(layout_);
@@ -77,11 +77,44 @@ int CanvasPass::draw(const Canvas& canvas) {
     return drawCalls_;
 }
 
-void CanvasPass::add(const Canvas::Item& item, const Canvas::Picture& picture) {
+// As draw goes, but only noting where it would flush. A glyph atlas that fills up costs one call
+// more, which a count does not foresee: it happens once in a long while.
+int CanvasPass::count(const Canvas& canvas, Vec2 size) {
+    setZoom(size);
+    int calls = 0;
+    std::optional<State> current;
+    bool pending = false;  // quads wait for the next flush
+    for (const Canvas::Item& item : canvas.items()) {
+        std::visit(
+            [&](const auto& content) {
+                const State state = stateOf(item, content);
+                if (current != state && pending) ++calls, pending = false;
+                current = state;
+                if constexpr (std::is_same_v<decltype(content), const Canvas::Text&>) {
+                    pending = pending || !content.letters.empty();
+                } else {
+                    pending = true;
+                }
+            },
+            item.content);
+    }
+    return calls + int(pending);
+}
+
+void CanvasPass::setZoom(Vec2 size) {
+    zoom_ = size / Vec2(screenWidth(), screenHeight());
+}
+
+CanvasPass::State CanvasPass::stateOf(const Canvas::Item& item,
+                                      const Canvas::Picture& picture) const {
     const Texture& texture = picture.texture ? *picture.texture : white_;
     const bool shrunk = 2 * item.area.width * zoom_.x < picture.source.width * texture.width() &&
                         2 * item.area.height * zoom_.y < picture.source.height * texture.height();
-    use({&texture, !item.isOpaque(), item.clip, shrunk ? Sampling::Shrunk : Sampling::Screen});
+    return {&texture, !item.isOpaque(), item.clip, shrunk ? Sampling::Shrunk : Sampling::Screen};
+}
+
+void CanvasPass::add(const Canvas::Item& item, const Canvas::Picture& picture) {
+    use(stateOf(item, picture));
     std::array<Vec2, 4> corners = cornersOf(item.area);
     for (Vec2& corner : corners) {
         corner = toViewport(item, corner);
@@ -91,7 +124,7 @@ void CanvasPass::add(const Canvas::Item& item, const Canvas::Picture& picture) {
 }
 
 void CanvasPass::add(const Canvas::Item& item, const Canvas::Text& text) {
-    use({.clip = item.clip});
+    use(stateOf(item, text));
     const float zoom = zoom_.y * glm::length(Vec2(item.matrix[1]));
     const Vec2 right = glm::normalize(Vec2(item.matrix[0]));
     const Vec2 down = glm::normalize(Vec2(item.matrix[1])) - right * text.slant;

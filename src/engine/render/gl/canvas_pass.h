@@ -18,6 +18,8 @@ public:
     /// Draws over the present viewport and gives the number of draw calls. Expects the depth test
     /// and culling off and texture unit 0 active; leaves blending and the scissor test off.
     int draw(const Canvas& canvas);
+    /// The draw calls that draw would make on a viewport of that size, in pixels.
+    int count(const Canvas& canvas, Vec2 size);
 
 private:
     struct Vertex {
@@ -35,6 +37,9 @@ private:
         bool operator==(const State&) const = default;
     };
 
+    State stateOf(const Canvas::Item& item, const Canvas::Picture& picture) const;
+    static State stateOf(const Canvas::Item& item, const Canvas::Text&) { return {.clip = item.clip}; }
+    void setZoom(Vec2 size);
     void add(const Canvas::Item& item, const Canvas::Picture& picture);
     void add(const Canvas::Item& item, const Canvas::Text& text);
     /// The corners go top left, top right, bottom left, bottom right.

@@ -72,6 +72,17 @@ void Renderer::draw(const Canvas& canvas, const Viewport& viewport) {
     glReleaseShaderCompiler();  // it holds megabytes, and comes back when it is needed
 }
 
+RenderStats Renderer::count(const Canvas& canvas, const Viewport& viewport) {
+    RenderStats stats;
+    const Camera* camera = graphics().drawingCamera();
+    if (camera && !canvas.hidesScene()) {
+        if (!passes_->world) passes_->world.emplace();
+        stats = passes_->world->count(camera->view());
+    }
+    stats.drawCalls += passes_->canvas.count(canvas, {viewport.width, viewport.height});
+    return stats;
+}
+
 void Renderer::finish() {
     // Off the screen glFinish may return early, while reading a pixel never does.
     std::array<uint8_t, 4> pixel{};

@@ -1,31 +1,14 @@
 #include "engine/render/gl/shadow_map.h"
 
-#include <glm/common.hpp>
-#include <glm/ext/matrix_clip_space.hpp>
-
 #include "engine/render/gl/textures.h"
 
 namespace engine::gl {
 namespace {
 
-constexpr float kLead = 0.7f;       // of the range: how far ahead of the camera the box is centred
-constexpr float kHalfDepth = 2.5f;  // of the range: how far the box reaches along the light
-
 constexpr std::string_view kVertexShader = R"(
 layout(location = 0) in vec3 position;
 void main() { gl_Position = vec4(position, 1.0); }
 )";
-
-Mat4 sunProjection(const View& view, const Sky& sky, int size) {
-    const float range = sky.shadowRange;
-    const Quat toSun = glm::conjugate(lookRotation(-skyDirection(sky.sunFrom)));
-    // The box moves by whole texels, or the edges of shadows would crawl.
-    const float texel = 2 * range / float(size);
-    const Vec3 ahead = view.position + view.forward() * range * kLead;
-    const Vec3 center = glm::round(toSun * ahead / texel) * texel;
-    return glm::orthoLH_NO(-range, range, -range, range, -range * kHalfDepth, range * kHalfDepth) *
-           composeMatrix(-center, toSun, Vec3(1));
-}
 
 }  // namespace
 
@@ -39,12 +22,9 @@ ShadowMap::ShadowMap()
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depths_, 0);
 }
 
-int ShadowMap::draw(const std::vector<DrawItem>& items, const View& view, const Sky& sky) {
-    if (sky.shadowRange <= 0) return 0;
-    toClip_ = sunProjection(view, sky, size_);
-    const std::vector<Vec3>& corners = casters_.sift(items, toClip_, size_);
-    if (corners.empty()) return 0;
-
+void ShadowMap::draw(const PicturePlan& plan) {
+    toClip_ = plan.toShadow;
+    const std::vector<Vec3>& corners = *plan.shadowCorners;
     glBindFramebuffer(GL_FRAMEBUFFER, target_);
     glViewport(0, 0, size_, size_);
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -57,7 +37,6 @@ int ShadowMap::draw(const std::vector<DrawItem>& items, const View& view, const 
     glPolygonOffset(1, 8);
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(corners.size()));
     glDisable(GL_POLYGON_OFFSET_FILL);
-    return int(corners.size() / 3);
 }
 
 }  // namespace engine::gl

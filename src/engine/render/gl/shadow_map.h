@@ -2,8 +2,7 @@
 
 #include "engine/render/gl/handles.h"
 #include "engine/render/gl/program.h"
-#include "engine/render/shadow_casters.h"
-#include "engine/render/sky.h"
+#include "engine/render/picture_plan.h"
 
 namespace engine::gl {
 
@@ -12,9 +11,8 @@ class ShadowMap {
 public:
     ShadowMap();
 
-    /// Draws the map, leaving its own framebuffer bound. Gives the number of triangles drawn:
-    /// with none, the map is not to be read.
-    int draw(const std::vector<DrawItem>& items, const View& view, const Sky& sky);
+    /// Draws the map of a picture that has shadows, leaving its own framebuffer bound.
+    void draw(const PicturePlan& plan);
 
     GLuint texture() const { return depths_; }
     const Mat4& toClip() const { return toClip_; }
@@ -27,7 +25,6 @@ private:
     TextureHandle depths_;
     Framebuffer target_;
     Program program_;
-    ShadowCasters casters_;
     VertexArray layout_;
     Buffer corners_;
 };

@@ -1,11 +1,9 @@
 #include "engine/render/gl/world_pass.h"
 
 #include "engine/render/color_math.h"
-#include "engine/render/drawable.h"
 #include "engine/render/environment.h"
 #include "engine/render/gl/textures.h"
 #include "engine/render/graphics.h"
-#include "engine/world/world.h"
 
 namespace engine::gl {
 namespace {
@@ -25,12 +23,6 @@ void addNearestLamps(Lighting& lighting) {
 
 WorldPass::WorldPass() {
     speck_.addQuad({}, kWhite);
-}
-
-const std::vector<DrawItem>& WorldPass::collect(const View& view) {
-    list_.begin(view);
-    for (Drawable* each : graphics().drawables) world().guard(*each, [&] { each->collect(list_); });
-    return chunks_.merge(list_.items());
 }
 
 // For what is out of view too, so that no picture in the middle of a ride waits for a file or for
@@ -53,37 +45,38 @@ void WorldPass::warmUp(const std::vector<DrawItem>& items, bool hasShadows) {
 }
 
 RenderStats WorldPass::draw(const View& view, GLuint framebuffer, glm::ivec2 size) {
-    const SkyPtr& sky = graphics().sky();
-    if (!backdrop_ || backdrop_->sky() != sky) backdrop_.emplace(sky);
-    const std::vector<DrawItem>& items = collect(view);
-
+    const PicturePlan& plan = planner_.plan(view, shadows_.size());
+    const bool hasShadows = plan.hasShadows();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    const int shadowTriangles = shadows_.draw(items, view, *sky);
-    const bool hasShadows = shadowTriangles > 0;
-    const Frustum shadowBox(shadows_.toClip());
-    const ViewBatches batches = batchForView(items, view, hasShadows ? &shadowBox : nullptr);
+    if (hasShadows) shadows_.draw(plan);
 
-    Lighting lighting{view, sky.get(), hasShadows ? &shadows_ : nullptr};
+    const Sky& sky = *graphics().sky();
+    Lighting lighting{view, &sky, hasShadows ? &shadows_ : nullptr};
     addNearestLamps(lighting);
     surfaces_.begin(lighting);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
-    warmUp(items, hasShadows);
-    drawer_.stats = {shadowTriangles, hasShadows ? 1 : 0};
+    warmUp(*plan.items, hasShadows);
+    drawer_.stats = {};
+    if (hasShadows) drawer_.stats = {int(plan.shadowCorners->size() / 3), 1};
     glDepthMask(GL_TRUE);
-    glClearColor(sky->horizon.r, sky->horizon.g, sky->horizon.b, 1);
+    glClearColor(sky.horizon.r, sky.horizon.g, sky.horizon.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    drawAll(batches.coarse);
-    drawAll(backdrop_->batches(gameTime()), true);
+    drawAll(plan.batches.coarse);
+    drawAll(plan.sky, true);
     drawer_.handOver();
-    drawAll(batches.fine);
-    drawAll(batches.seeThrough);
+    drawAll(plan.batches.fine);
+    drawAll(plan.batches.seeThrough);
 
     glDepthMask(GL_TRUE);
     for (const GLenum switchedOn : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND}) glDisable(switchedOn);
     glBindVertexArray(0);
     return drawer_.stats;
+}
+
+RenderStats WorldPass::count(const View& view) {
+    return planner_.plan(view, shadows_.size()).cost();
 }
 
 void WorldPass::drawAll(const std::vector<Batch>& batches, bool asSky) {

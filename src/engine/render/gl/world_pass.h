@@ -1,9 +1,7 @@
 #pragma once
 
-#include "engine/render/backdrop.h"
 #include "engine/render/gl/meshes.h"
 #include "engine/render/gl/surfaces.h"
-#include "engine/render/still_chunks.h"
 
 namespace engine::gl {
 
@@ -14,16 +12,15 @@ public:
 
     /// Fills a framebuffer that has a depth buffer.
     RenderStats draw(const View& view, GLuint framebuffer, glm::ivec2 size);
+    /// What draw would cost, without drawing.
+    RenderStats count(const View& view);
 
 private:
-    const std::vector<DrawItem>& collect(const View& view);
     void warmUp(const std::vector<DrawItem>& items, bool hasShadows);
     void drawAll(const std::vector<Batch>& batches, bool asSky = false);
 
     Mesh speck_;  // has no area
-    DrawList list_;
-    StillChunks chunks_;
-    std::optional<Backdrop> backdrop_;
+    PicturePlanner planner_;
     ShadowMap shadows_;
     Surfaces surfaces_;
     BatchDrawer drawer_;

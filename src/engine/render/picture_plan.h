@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/render/backdrop.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shadow_casters.h"
+#include "engine/render/still_chunks.h"
+
+namespace engine {
+
+/// What one picture of the world is to draw, worked out without OpenGL, so that the same choices
+/// serve the renderer and anyone who only counts what it would draw.
+struct PicturePlan {
+    const std::vector<DrawItem>* items = nullptr;  // also those out of view
+    Mat4 toShadow{1};                              // the sun's box, as clip space
+    const std::vector<Vec3>* shadowCorners = nullptr;  // empty when the map is not drawn
+    ViewBatches batches;
+    std::vector<Batch> sky;
+
+    bool hasShadows() const { return !shadowCorners->empty(); }
+    /// The draw calls and triangles that drawing it costs.
+    RenderStats cost() const;
+};
+
+/// Plans the pictures of the running Drawables.
+class PicturePlanner {
+public:
+    /// `shadowSize` is the texels along a side of the shadow map. Good until the next call.
+    const PicturePlan& plan(const View& view, int shadowSize);
+
+private:
+    DrawList list_;
+    StillChunks chunks_;
+    ShadowCasters casters_;
+    std::optional<Backdrop> backdrop_;
+    PicturePlan plan_;
+};
+
+}  // namespace engine

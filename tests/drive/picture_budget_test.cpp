@@ -1,0 +1,70 @@
+#include <fmt/core.h>
+
+#include "engine/content/scenes.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "support/game_test.h"
+
+namespace {
+
+using namespace engine;
+
+// What a picture may cost, as docs/rendering.md sets it.
+constexpr int kMostDrawCalls = 150;
+constexpr int kMostTriangles = 60000;
+
+struct Level {
+    const char* game;
+    std::string scene;
+};
+
+void PrintTo(const Level& level, std::ostream* out) {
+    *out << level.scene;
+}
+
+std::vector<Level> everyLevel() {
+    std::vector<Level> levels;
+    for (int n = 1; n <= 13; ++n) levels.push_back({"main", fmt::format("LEVEL{}", n)});
+    for (int world = 1; world <= 3; ++world) {
+        for (int n = 1; n <= 5; ++n) levels.push_back({"themed", fmt::format("Theme{}_Level{}", world, n)});
+    }
+    return levels;
+}
+
+class EveryPicture : public GameTest, public testing::WithParamInterface<Level> {
+protected:
+    EveryPicture() : GameTest({"--game", GetParam().game}) {}
+
+    Display& display() { return driver().session().display(); }
+
+    static float cameraX() {
+        const Camera* camera = graphics().drawingCamera();
+        return camera ? camera->view().position.x : 0;
+    }
+};
+
+/// Counted rather than drawn, so that the ride takes seconds: the count makes the same choices as
+/// the renderer, culling included, at the driver's 1280 x 720.
+TEST_P(EveryPicture, OfATestRideKeepsToTheBudget) {
+    const std::string& level = GetParam().scene;
+    play("load " + level);
+    RenderStats most;
+    float mostCallsAt = 0;
+    float mostTrianglesAt = 0;
+    driver().afterTick = [&] {
+        if (sceneName() != level || driver().session().isSceneFresh()) return;
+        const RenderStats stats = display().count();
+        if (stats.drawCalls > most.drawCalls) most.drawCalls = stats.drawCalls, mostCallsAt = cameraX();
+        if (stats.triangles > most.triangles) most.triangles = stats.triangles, mostTrianglesAt = cameraX();
+    };
+    play("ride");
+    driver().afterTick = nullptr;
+    EXPECT_LE(most.drawCalls, kMostDrawCalls) << "seen from x " << mostCallsAt;
+    EXPECT_LE(most.triangles, kMostTriangles) << "seen from x " << mostTrianglesAt;
+    std::cout << level << " " << most.drawCalls << " " << mostCallsAt << " " << most.triangles << " " << mostTrianglesAt << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothGames, EveryPicture, testing::ValuesIn(everyLevel()),
+                         [](const auto& level) { return level.param.scene; });
+
+}  // namespace
