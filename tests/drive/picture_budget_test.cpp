@@ -26,7 +26,8 @@ std::vector<Level> everyLevel() {
     std::vector<Level> levels;
     for (int n = 1; n <= 13; ++n) levels.push_back({"main", fmt::format("LEVEL{}", n)});
     for (int world = 1; world <= 3; ++world) {
-        for (int n = 1; n <= 5; ++n) levels.push_back({"themed", fmt::format("Theme{}_Level{}", world, n)});
+        for (int n = 1; n <= 5; ++n)
+            levels.push_back({"themed", fmt::format("Theme{}_Level{}", world, n)});
     }
     return levels;
 }
@@ -54,14 +55,15 @@ TEST_P(EveryPicture, OfATestRideKeepsToTheBudget) {
     driver().afterTick = [&] {
         if (sceneName() != level || driver().session().isSceneFresh()) return;
         const RenderStats stats = display().count();
-        if (stats.drawCalls > most.drawCalls) most.drawCalls = stats.drawCalls, mostCallsAt = cameraX();
-        if (stats.triangles > most.triangles) most.triangles = stats.triangles, mostTrianglesAt = cameraX();
+        if (stats.drawCalls > most.drawCalls)
+            most.drawCalls = stats.drawCalls, mostCallsAt = cameraX();
+        if (stats.triangles > most.triangles)
+            most.triangles = stats.triangles, mostTrianglesAt = cameraX();
     };
     play("ride");
     driver().afterTick = nullptr;
     EXPECT_LE(most.drawCalls, kMostDrawCalls) << "seen from x " << mostCallsAt;
     EXPECT_LE(most.triangles, kMostTriangles) << "seen from x " << mostTrianglesAt;
-    std::cout << level << " " << most.drawCalls << " " << mostCallsAt << " " << most.triangles << " " << mostTrianglesAt << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothGames, EveryPicture, testing::ValuesIn(everyLevel()),

@@ -8,8 +8,6 @@
 namespace engine {
 namespace {
 
-/// Whatever spans less of the view's height than this, about two pixels, is left out.
-constexpr float kSmallestShare = 0.003f;
 /// An item is fine when its box, shared out among its triangles, leaves each less than the square
 /// of this share of the view's height.
 constexpr float kFineShare = 0.02f;
@@ -21,7 +19,7 @@ struct Seen {
     bool fine = false;
 };
 
-using BatchKey = std::tuple<const Mesh*, size_t, const Material*, bool, bool>;
+using BatchKey = std::tuple<const Mesh*, size_t, const Material*, bool, bool, bool>;
 
 /// Joins equal items into the batch of the first of them. With `keepOrder` only neighbours join.
 std::vector<Batch> group(const std::vector<Seen>& sorted, bool keepOrder) {
@@ -29,12 +27,13 @@ std::vector<Batch> group(const std::vector<Seen>& sorted, bool keepOrder) {
     std::map<BatchKey, size_t> open;
     for (const auto& [item, distance, shadowed, fine] : sorted) {
         const bool mirrored = mirrors(item->matrix);
-        const BatchKey key{item->mesh, item->submesh, item->material, mirrored, shadowed};
+        const bool still = item->options.still;
+        const BatchKey key{item->mesh, item->submesh, item->material, mirrored, shadowed, still};
         if (keepOrder && !open.contains(key)) open.clear();
         const auto [entry, isNew] = open.try_emplace(key, batches.size());
         if (isNew)
             batches.push_back(
-                {item->mesh, item->submesh, item->material, mirrored, shadowed, {}, fine});
+                {item->mesh, item->submesh, item->material, mirrored, shadowed, {}, fine, still});
         batches[entry->second].matrices.push_back(item->matrix);
     }
     return batches;
@@ -71,8 +70,10 @@ ViewBatches batchForView(const std::vector<DrawItem>& items, const View& view,
     std::ranges::stable_sort(solid, {}, &Seen::distance);
     std::ranges::stable_sort(seeThrough, {}, [](const Seen& seen) {
         // Added light comes out the same in any order, so it goes last and in few batches.
-        const bool added = seen.item->material->blend == Blend::Add;
-        return std::tuple(seen.item->options.order, added, added ? 0 : -seen.distance,
+        const Material& material = *seen.item->material;
+        const bool added = material.blend == Blend::Add;
+        const auto texture = added ? uintptr_t(material.texture.get()) : 0;  // alike go together
+        return std::tuple(seen.item->options.order, added, added ? 0 : -seen.distance, texture,
                           seen.item->mesh->version());
     });
 

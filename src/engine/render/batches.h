@@ -4,6 +4,9 @@
 
 namespace engine {
 
+/// Whatever spans less of the view's height than this, about two pixels, is left out.
+inline constexpr float kSmallestShare = 2 * kPixelShare;
+
 /// One draw call: copies of a submesh, all with one material.
 struct Batch {
     const Mesh* mesh;
@@ -13,6 +16,7 @@ struct Batch {
     bool shadowed;  // some copy lies where the shadow map reaches
     std::vector<Mat4> matrices;
     bool fine = false;  // even the nearest copy has small triangles on the screen
+    bool still = false;
 };
 
 /// Solids go from near to far, so that hidden pixels are never shaded. Those of small triangles

@@ -6,10 +6,15 @@
 
 namespace engine {
 
+/// About one pixel, as a share of the view's height.
+inline constexpr float kPixelShare = 0.0015f;
+
 struct DrawOptions {
     bool castShadow = true;
-    bool still = false;  // it stays where it is, so it may be merged with its neighbours
-    int order = 0;       // see-through things are drawn by rising order, then from far to near
+    bool still = false;    // it stays where it is, so it may be merged with its neighbours
+    bool coarsen = false;  // far off, a copy with fewer triangles may stand in for a mesh that
+                           // seldom changes (see Mesh::coarser)
+    int order = 0;         // see-through things are drawn by rising order, then from far to near
 };
 
 /// One submesh to draw.
@@ -40,6 +45,9 @@ public:
     void begin(const View& view);
 
 private:
+    /// The mesh, or the coarsest copy of it that looks the same from here.
+    const Mesh& shown(const Mesh& mesh, const Mat4& matrix, const Bounds& bounds,
+                      const DrawOptions& options) const;
     void addPart(const DrawItem& item);
 
     View view_;

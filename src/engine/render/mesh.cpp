@@ -23,7 +23,7 @@ uint64_t Mesh::nextVersion() {
 }
 
 void Mesh::markChanged() {
-    version_ = nextVersion();
+    version_ = indicesVersion_ = nextVersion();
     bounds_.reset();
 }
 

@@ -37,8 +37,12 @@ public:
 
     /// Call after changing a mesh that has been drawn or measured.
     void markChanged();
+    /// Call after changing only the indices of a mesh that has been drawn.
+    void markIndicesChanged() { indicesVersion_ = nextVersion(); }
     /// Differs between any two meshes that were built apart, and after every markChanged().
     uint64_t version() const { return version_; }
+    /// Changes with the version and after every markIndicesChanged().
+    uint64_t indicesVersion() const { return indicesVersion_; }
     const Bounds& bounds() const;
 
     /// Adds the vertices that one submesh of `other` uses, moved by `matrix`, and its triangles to
@@ -52,6 +56,10 @@ public:
     void clear();
     /// Frees the memory that was kept for more.
     void shrink();
+    /// A copy with fewer triangles, none of whose vertices strays more than about `metres`, or this
+    /// mesh itself where that would spare few. Skin, tangents and uv2 are left out. It is made once
+    /// for each of a few steps of size, and anew after a change.
+    const Mesh& coarser(float metres) const;
 
     GpuSlot gpu;
 
@@ -59,7 +67,13 @@ private:
     static uint64_t nextVersion();
 
     uint64_t version_ = nextVersion();
+    uint64_t indicesVersion_ = version_;
     mutable std::optional<Bounds> bounds_;
+    struct Coarser {
+        uint64_t version = 0;              // of this mesh when it was made
+        std::shared_ptr<const Mesh> mesh;  // null where it would spare few
+    };
+    mutable std::vector<Coarser> coarser_;  // one for each step
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;

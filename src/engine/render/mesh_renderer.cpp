@@ -55,7 +55,7 @@ void MeshRenderer::collect(DrawList& list) {
     if (range > 0 && glm::distance(object().position(), list.view().position) > range) return;
     if (bones.empty() || mesh->skin.empty()) {
         list.add(*mesh, sharedMaterials(), object().matrix(),
-                 {.castShadow = castShadow, .still = object().isStatic()});
+                 {.castShadow = castShadow, .still = object().isStatic(), .coarsen = true});
         return;
     }
     followBones();

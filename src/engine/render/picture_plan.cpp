@@ -15,6 +15,17 @@ void addCost(RenderStats& stats, const std::vector<Batch>& batches) {
     }
 }
 
+bool looksAlike(const Material& a, const Material& b) {
+    return a.color == b.color && a.texture == b.texture && a.tiling == b.tiling &&
+           a.textureOffset == b.textureOffset && a.shine == b.shine && a.metal == b.metal &&
+           a.emission == b.emission && a.unlit == b.unlit && a.blend == b.blend &&
+           a.doubleSided == b.doubleSided && a.fog == b.fog;
+}
+
+bool isLoneInTheWorld(const Batch& batch) {
+    return batch.matrices.size() == 1 && batch.matrices[0] == Mat4(1);
+}
+
 }  // namespace
 
 RenderStats PicturePlan::cost() const {
@@ -31,7 +42,7 @@ const PicturePlan& PicturePlanner::plan(const View& view, int shadowSize) {
     if (!backdrop_ || backdrop_->sky() != sky) backdrop_.emplace(sky);
     list_.begin(view);
     for (Drawable* each : graphics().drawables) world().guard(*each, [&] { each->collect(list_); });
-    plan_.items = &chunks_.merge(list_.items());
+    plan_.items = &list_.items();
 
     static const std::vector<Vec3> kNone;
     plan_.shadowCorners = &kNone;
@@ -41,8 +52,39 @@ const PicturePlan& PicturePlanner::plan(const View& view, int shadowSize) {
     }
     const Frustum shadowBox(plan_.toShadow);
     plan_.batches = batchForView(*plan_.items, view, plan_.hasShadows() ? &shadowBox : nullptr);
+    pools_.begin();
+    pools_.join(plan_.batches.coarse);
+    pools_.join(plan_.batches.fine);
+    pools_.finish();
+    joinAlike(plan_.batches.seeThrough);
     plan_.sky = backdrop_->batches(gameTime());
     return plan_;
+}
+
+void PicturePlanner::joinAlike(std::vector<Batch>& batches) {
+    size_t used = 0;
+    std::vector<Batch> joined;
+    for (size_t first = 0; first < batches.size();) {
+        size_t end = first + 1;
+        const Batch& lead = batches[first];
+        while (end < batches.size() && isLoneInTheWorld(lead) && isLoneInTheWorld(batches[end]) &&
+               looksAlike(*lead.material, *batches[end].material)) {
+            ++end;
+        }
+        if (end == first + 1) {
+            joined.push_back(std::move(batches[first++]));
+            continue;
+        }
+        if (used == joined_.size()) joined_.emplace_back();
+        Mesh& mesh = joined_[used++];
+        mesh.clear();
+        for (; first < end; ++first) {
+            const Batch& batch = batches[first];
+            mesh.append(*batch.mesh, {batch.mesh->submeshes[batch.submesh].indices, ""}, Mat4(1));
+        }
+        joined.push_back({&mesh, 0, lead.material, false, false, {Mat4(1)}});
+    }
+    batches = std::move(joined);
 }
 
 }  // namespace engine

@@ -1,17 +1,19 @@
 #pragma once
 
+#include <deque>
+
 #include "engine/render/backdrop.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shadow_casters.h"
-#include "engine/render/still_chunks.h"
+#include "engine/render/still_pools.h"
 
 namespace engine {
 
 /// What one picture of the world is to draw, worked out without OpenGL, so that the same choices
 /// serve the renderer and anyone who only counts what it would draw.
 struct PicturePlan {
-    const std::vector<DrawItem>* items = nullptr;  // also those out of view
-    Mat4 toShadow{1};                              // the sun's box, as clip space
+    const std::vector<DrawItem>* items = nullptr;      // also those out of view
+    Mat4 toShadow{1};                                  // the sun's box, as clip space
     const std::vector<Vec3>* shadowCorners = nullptr;  // empty when the map is not drawn
     ViewBatches batches;
     std::vector<Batch> sky;
@@ -28,8 +30,13 @@ public:
     const PicturePlan& plan(const View& view, int shadowSize);
 
 private:
+    /// Joins neighbouring see-through batches of lone meshes in the world's space, such as those of
+    /// effects, where their materials look alike: they are copied into one mesh for the picture.
+    void joinAlike(std::vector<Batch>& batches);
+
     DrawList list_;
-    StillChunks chunks_;
+    std::deque<Mesh> joined_;  // this picture's, kept for their memory
+    StillPools pools_;
     ShadowCasters casters_;
     std::optional<Backdrop> backdrop_;
     PicturePlan plan_;

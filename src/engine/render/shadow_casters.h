@@ -5,7 +5,8 @@
 
 namespace engine {
 
-/// The clip space of the sun's view of a box just ahead of the camera, for a map `size` texels wide.
+/// The clip space of the sun's view of a box just ahead of the camera, for a map `size` texels
+/// wide.
 Mat4 sunBox(const View& view, const Sky& sky, int size);
 
 /// Sifts out the triangles that leave a mark on the shadow map, so that one short draw call fills

@@ -65,10 +65,13 @@ void Ground::onStart() {
 }
 
 void Ground::collect(DrawList& list) {
+    // Track hardly ever moves, so it joins the batches of still things while it rests.
+    const Mat4& matrix = object().matrix();
+    const bool still = object().isStatic() || std::exchange(lastMatrix_, matrix) == matrix;
     // Its shadow would fall far below, where the camera hardly looks, and cost every triangle
     // twice.
-    body_.collect(list, object().matrix(), {.castShadow = false});
-    trackside_.collect(list, object().matrix());
+    body_.collect(list, matrix, {.castShadow = false, .still = still, .coarsen = true});
+    trackside_.collect(list, matrix, {.still = still, .coarsen = true});
     for (Batch* batch : {&body_, &trackside_}) batch->unloadFar(list.view(), object().matrix());
 }
 

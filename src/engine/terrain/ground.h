@@ -28,6 +28,7 @@ private:
     /// Where its supports end, in its own space.
     float bottom() const;
 
+    Mat4 lastMatrix_{0};  // the object's in the last picture
     Batch body_{72, 170};
     Batch trackside_{36, 60};
 };

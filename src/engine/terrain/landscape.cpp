@@ -119,7 +119,9 @@ void Landscape::collect(DrawList& list) {
     const float under = std::floor((list.view().position.x - origin.x) / kSceneryPeriod);
     for (const float tile : {under - 1, under, under + 1}) {
         const Vec3 place = origin + kRight * (tile * kSceneryPeriod);
-        tile_.collect(list, composeMatrix(place, kNoRotation, Vec3(1)), {.castShadow = false});
+        // The tiles lie where they are, however the camera moves.
+        tile_.collect(list, composeMatrix(place, kNoRotation, Vec3(1)),
+                      {.castShadow = false, .still = true});
     }
 }
 

@@ -1,7 +1,7 @@
 #include "engine/render/batches.h"
 #include "engine/render/render_fixture.h"
 #include "engine/render/shadow_casters.h"
-#include "engine/render/still_chunks.h"
+#include "engine/render/still_pools.h"
 
 namespace engine {
 namespace {
@@ -57,21 +57,38 @@ TEST_F(Viewing, ShadowsComeFromFacesTurnedFromTheSunThatMarkTheMap) {
     EXPECT_EQ(triangles(), 0);
 }
 
-TEST_F(Viewing, StillChunkFollowsItsMembersAndIsNotRebuiltOtherwise) {
+TEST_F(Viewing, StillThingsOfOneMaterialAreOneDrawOfThoseInViewAndAreCopiedOnce) {
     std::vector<MeshRenderer*> squares;
-    for (int x = 0; x < 4; ++x) {
+    for (const float x : {0.0f, 2.0f, 4.0f, 40.0f}) {  // the last out of view
         squares.push_back(&addSquare({x, 0, 0}, 1));
         squares.back()->object().setStatic(true);
     }
-    StillChunks chunks;
-    ASSERT_EQ(chunks.merge(collect()).size(), 1);
-    const uint64_t version = chunks.merge(collect())[0].mesh->version();
-    EXPECT_EQ(chunks.merge(collect())[0].mesh->version(), version);
+    addSquare({0, 2, 0}, 1);  // moving, it keeps its own batch
+    StillPools pools;
+    const auto draw = [&] {
+        std::vector<Batch> batches = batchForView(collect(), camera_.view(), nullptr).coarse;
+        pools.begin();
+        pools.join(batches);
+        pools.finish();
+        return batches;
+    };
+    std::vector<Batch> batches = draw();
+    ASSERT_EQ(batches.size(), 2);
+    const Batch& pool = batches[0].still ? batches[0] : batches[1];
+    EXPECT_EQ(pool.mesh->submeshes[pool.submesh].indices.size(), 3 * 6);  // three in view
+    const size_t vertices = pool.mesh->positions.size();
+    const uint64_t version = pool.mesh->indicesVersion();
+    draw();
+    EXPECT_EQ(pool.mesh->indicesVersion(), version) << "nothing changed";
 
-    squares[3]->object().setActive(false);
-    EXPECT_FLOAT_EQ(chunks.merge(collect())[0].bounds.max.x, 2.5f);
+    squares[1]->object().setActive(false);
+    draw();
+    EXPECT_EQ(pool.mesh->submeshes[pool.submesh].indices.size(), 3 * 4);
+    squares[1]->object().setActive(true);
+    draw();
+    EXPECT_EQ(pool.mesh->positions.size(), vertices) << "copied again";
     squares[0]->material().color = kBlack;
-    EXPECT_EQ(chunks.merge(collect()).size(), 2);
+    EXPECT_EQ(draw().size(), 3);
 }
 
 }  // namespace

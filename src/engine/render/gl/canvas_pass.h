@@ -38,7 +38,9 @@ private:
     };
 
     State stateOf(const Canvas::Item& item, const Canvas::Picture& picture) const;
-    static State stateOf(const Canvas::Item& item, const Canvas::Text&) { return {.clip = item.clip}; }
+    static State stateOf(const Canvas::Item& item, const Canvas::Text&) {
+        return {.clip = item.clip};
+    }
     void setZoom(Vec2 size);
     void add(const Canvas::Item& item, const Canvas::Picture& picture);
     void add(const Canvas::Item& item, const Canvas::Text& text);

@@ -39,9 +39,10 @@ struct GpuMesh : GpuCopy {
         for (GLuint column = 0; column < 4; ++column) glVertexAttribDivisor(kMatrix + column, 1);
     }
 
-    /// `layout` must be bound.
+    /// `layout` must be bound. Only the indices, when only they have changed.
     void upload(const Mesh& mesh) {
         const GLenum usage = version == 0 ? GL_STATIC_DRAW : GL_STREAM_DRAW;
+        if (version == mesh.version()) return uploadIndices(mesh, usage);
         version = mesh.version();
 
         std::vector<Vertex> packed(mesh.positions.size());
@@ -52,7 +53,11 @@ struct GpuMesh : GpuCopy {
         }
         glBindBuffer(GL_ARRAY_BUFFER, vertices);
         fill(GL_ARRAY_BUFFER, packed, usage);
+        uploadIndices(mesh, usage);
+    }
 
+    void uploadIndices(const Mesh& mesh, GLenum usage) {
+        indicesVersion = mesh.indicesVersion();
         std::vector<uint32_t> all;
         offsets.clear();
         for (const Submesh& part : mesh.submeshes) {
@@ -67,6 +72,7 @@ struct GpuMesh : GpuCopy {
     Buffer indices;
     std::vector<size_t> offsets;  // of each submesh's indices, in bytes
     uint64_t version = 0;
+    uint64_t indicesVersion = 0;
 };
 
 }  // namespace
@@ -74,7 +80,7 @@ struct GpuMesh : GpuCopy {
 void BatchDrawer::draw(const Batch& batch) {
     auto& copy = batch.mesh->gpu.get<GpuMesh>();
     glBindVertexArray(copy.layout);
-    if (copy.version != batch.mesh->version()) copy.upload(*batch.mesh);
+    if (copy.indicesVersion != batch.mesh->indicesVersion()) copy.upload(*batch.mesh);
 
     glBindBuffer(GL_ARRAY_BUFFER, matrices_);
     fill(GL_ARRAY_BUFFER, batch.matrices, GL_STREAM_DRAW);

@@ -1,0 +1,124 @@
+#include "engine/render/still_pools.h"
+
+namespace engine {
+namespace {
+
+constexpr size_t kWays = 4;
+constexpr uint64_t kForgetAfter = 120;  // pictures out of view before a piece is let go
+/// A pool keeps this many vertices of forgotten pieces, or as many as it uses, before it is
+/// compacted.
+constexpr size_t kLeastWaste = 20000;
+
+size_t wayOf(const Batch& batch) {
+    return size_t(batch.shadowed) + 2 * size_t(batch.fine);
+}
+
+size_t fingerprintOf(const Batch& batch, const Mat4& matrix) {
+    const std::string_view pose(reinterpret_cast<const char*>(&matrix), sizeof matrix);
+    return std::hash<std::string_view>{}(pose) * (2 * batch.mesh->version() + 1) + batch.submesh;
+}
+
+Mesh emptyPool() {
+    Mesh mesh;
+    for (size_t way = 0; way < kWays; ++way) mesh.submeshes.push_back({{}, std::to_string(way)});
+    return mesh;
+}
+
+/// Copies the vertices that `indices` use into `pool` and gives their new indices.
+std::vector<uint32_t> copyInto(Mesh& pool, const Mesh& mesh, std::vector<uint32_t> indices,
+                               const Mat4& matrix) {
+    // Appended to a submesh of its own, then taken out of it, so that only the vertices stay.
+    pool.append(mesh, {std::move(indices), ""}, matrix);
+    std::vector<uint32_t> moved = std::move(pool.submeshes.back().indices);
+    pool.submeshes.pop_back();
+    return moved;
+}
+
+}  // namespace
+
+StillPools::Piece& StillPools::pieceOf(Pool& pool, const Batch& batch, const Mat4& matrix) {
+    const auto [found, isNew] = pool.pieces.try_emplace(fingerprintOf(batch, matrix));
+    Piece& piece = found->second;
+    if (isNew) {
+        const size_t before = pool.mesh.positions.size();
+        piece.indices =
+            copyInto(pool.mesh, *batch.mesh, batch.mesh->submeshes[batch.submesh].indices, matrix);
+        piece.vertices = pool.mesh.positions.size() - before;
+    }
+    piece.seen = picture_;
+    return piece;
+}
+
+void StillPools::begin() {
+    if (++picture_ % kForgetAfter == 0) sweep();
+}
+
+void StillPools::join(std::vector<Batch>& batches) {
+    std::map<std::pair<const Material*, size_t>, bool> placed;  // whose batch is in the list
+    std::vector<Batch> joined;
+    for (Batch& batch : batches) {
+        if (!batch.still) {
+            joined.push_back(std::move(batch));
+            continue;
+        }
+        auto [entry, isNew] = pools_.try_emplace(batch.material);
+        Pool& pool = entry->second;
+        if (isNew) pool.mesh = emptyPool();
+        pool.seen = picture_;
+        const size_t way = wayOf(batch);
+        for (const Mat4& matrix : batch.matrices) {
+            const Piece& piece = pieceOf(pool, batch, matrix);
+            pool.listed[way].insert(pool.listed[way].end(), piece.indices.begin(),
+                                    piece.indices.end());
+        }
+        if (!std::exchange(placed[{batch.material, way}], true)) {
+            joined.push_back({&pool.mesh,
+                              way,
+                              batch.material,
+                              false,
+                              batch.shadowed,
+                              {Mat4(1)},
+                              batch.fine,
+                              true});
+        }
+    }
+    batches = std::move(joined);
+}
+
+void StillPools::finish() {
+    for (auto& [material, pool] : pools_) {
+        bool changed = false;
+        for (size_t way = 0; way < kWays; ++way) {
+            std::vector<uint32_t>& indices = pool.mesh.submeshes[way].indices;
+            if (indices != pool.listed[way]) {
+                std::swap(indices, pool.listed[way]);
+                changed = true;
+            }
+            pool.listed[way].clear();
+        }
+        if (changed) pool.mesh.markIndicesChanged();
+    }
+}
+
+// Forgotten pieces leave their vertices behind until a pool wastes more than it uses.
+void StillPools::sweep() {
+    const auto isForgotten = [&](uint64_t seen) { return seen + kForgetAfter < picture_; };
+    std::erase_if(pools_, [&](const auto& entry) { return isForgotten(entry.second.seen); });
+    for (auto& [material, pool] : pools_) {
+        size_t used = 0;
+        std::erase_if(pool.pieces, [&](const auto& entry) {
+            if (isForgotten(entry.second.seen)) return true;
+            used += entry.second.vertices;
+            return false;
+        });
+        if (pool.mesh.positions.size() - used <= std::max(used, kLeastWaste)) continue;
+
+        Mesh compact = emptyPool();
+        for (auto& [fingerprint, piece] : pool.pieces) {
+            piece.indices = copyInto(compact, pool.mesh, std::move(piece.indices), Mat4(1));
+        }
+        pool.mesh = std::move(compact);  // whose lists stay empty until this picture's are made
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <unordered_map>
+
+#include "engine/render/batches.h"
+
+namespace engine {
+
+/// Draws the still things of one material, wherever they stand, in one call for each way of
+/// drawing them (with or without shadows; of large or small triangles). Each still piece is copied
+/// once, moved into the world's space, into its material's pool; a picture then lists the
+/// triangles of the pieces in view, near to far, so culling stays as fine as it was piece by piece.
+class StillPools {
+public:
+    /// Starts a picture; now and then lets go of what has long been out of view.
+    void begin();
+    /// Replaces the batches of still things with one for each pool and way, where the nearest of
+    /// them was. Call it for every list of a picture, then finish.
+    void join(std::vector<Batch>& batches);
+    /// Hands the pools' new lists to their meshes.
+    void finish();
+
+private:
+    struct Piece {
+        std::vector<uint32_t> indices;  // into the pool's vertices
+        size_t vertices = 0;
+        uint64_t seen = 0;  // the last picture that showed it
+    };
+    struct Pool {
+        Mesh mesh;  // a submesh for each way, listing the pieces in view
+        std::unordered_map<size_t, Piece> pieces;
+        std::array<std::vector<uint32_t>, 4> listed;  // this picture's, for each way
+        uint64_t seen = 0;
+    };
+
+    Piece& pieceOf(Pool& pool, const Batch& batch, const Mat4& matrix);
+    void sweep();
+
+    std::map<const Material*, Pool> pools_;
+    uint64_t picture_ = 0;
+};
+
+}  // namespace engine
