@@ -66,7 +66,34 @@ TEST_P(EveryPicture, OfATestRideKeepsToTheBudget) {
     EXPECT_LE(most.triangles, kMostTriangles) << "seen from x " << mostTrianglesAt;
 }
 
+using SomePicture = EveryPicture;
+
+/// Now and then through the ride, the picture is drawn after it is counted, and costs as much.
+TEST_P(SomePicture, CostsWhatItsCountSays) {
+    const std::string& level = GetParam().scene;
+    play("load " + level);
+    int ticks = 0;
+    int compared = 0;
+    driver().afterTick = [&] {
+        if (sceneName() != level || ++ticks % 240 != 1) return;
+        const RenderStats counted = display().count();
+        display().draw();
+        const RenderStats& drawn = display().renderer().stats();
+        EXPECT_EQ(counted.drawCalls, drawn.drawCalls) << "seen from x " << cameraX();
+        EXPECT_EQ(counted.triangles, drawn.triangles) << "seen from x " << cameraX();
+        ++compared;
+    };
+    play("ride");
+    driver().afterTick = nullptr;
+    EXPECT_GT(compared, 8);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothGames, EveryPicture, testing::ValuesIn(everyLevel()),
+                         [](const auto& level) { return level.param.scene; });
+// The busiest of each game, with effects, crowds and wide views.
+INSTANTIATE_TEST_SUITE_P(BothGames, SomePicture,
+                         testing::Values(Level{"main", "LEVEL7"}, Level{"main", "LEVEL13"},
+                                         Level{"themed", "Theme3_Level5"}),
                          [](const auto& level) { return level.param.scene; });
 
 }  // namespace

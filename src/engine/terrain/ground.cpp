@@ -59,6 +59,7 @@ void Ground::onStart() {
     for (const TracksideRow& row : props) addTrackside(trackside_, profile, row, random, clear);
     body_.finish();
     trackside_.finish();
+    lastMatrix_ = object().matrix();
 
     object().add<MeshCollider>(
         [&](MeshCollider& collider) { collider.mesh = solidOf(profile, style, base); });
