@@ -22,10 +22,6 @@ bool looksAlike(const Material& a, const Material& b) {
            a.doubleSided == b.doubleSided && a.fog == b.fog;
 }
 
-bool isLoneInTheWorld(const Batch& batch) {
-    return batch.matrices.size() == 1 && batch.matrices[0] == Mat4(1);
-}
-
 }  // namespace
 
 RenderStats PicturePlan::cost() const {
@@ -67,8 +63,7 @@ void PicturePlanner::joinAlike(std::vector<Batch>& batches) {
     for (size_t first = 0; first < batches.size();) {
         size_t end = first + 1;
         const Batch& lead = batches[first];
-        while (end < batches.size() && isLoneInTheWorld(lead) && isLoneInTheWorld(batches[end]) &&
-               looksAlike(*lead.material, *batches[end].material)) {
+        while (end < batches.size() && looksAlike(*lead.material, *batches[end].material)) {
             ++end;
         }
         if (end == first + 1) {
@@ -80,7 +75,12 @@ void PicturePlanner::joinAlike(std::vector<Batch>& batches) {
         mesh.clear();
         for (; first < end; ++first) {
             const Batch& batch = batches[first];
-            mesh.append(*batch.mesh, {batch.mesh->submeshes[batch.submesh].indices, ""}, Mat4(1));
+            // In the order in which the copies would have been drawn, so the blend comes out the
+            // same.
+            for (const Mat4& matrix : batch.matrices) {
+                mesh.append(*batch.mesh, {batch.mesh->submeshes[batch.submesh].indices, ""},
+                            matrix);
+            }
         }
         joined.push_back({&mesh, 0, lead.material, false, false, {Mat4(1)}});
     }

@@ -30,8 +30,8 @@ public:
     const PicturePlan& plan(const View& view, int shadowSize);
 
 private:
-    /// Joins neighbouring see-through batches of lone meshes in the world's space, such as those of
-    /// effects, where their materials look alike: they are copied into one mesh for the picture.
+    /// Joins neighbouring see-through batches whose materials look alike, such as those of effects
+    /// and of lamps' glow: they are copied into one mesh for the picture.
     void joinAlike(std::vector<Batch>& batches);
 
     DrawList list_;
