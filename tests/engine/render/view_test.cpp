@@ -91,5 +91,45 @@ TEST_F(Viewing, StillThingsOfOneMaterialAreOneDrawOfThoseInViewAndAreCopiedOnce)
     EXPECT_EQ(draw().size(), 3);
 }
 
+/// A metre square of 20 by 20 quads, red to the left of x = 0.5 and blue to the right, untextured.
+Mesh finelyDivided() {
+    Mesh mesh;
+    constexpr int kSide = 20;
+    constexpr float kStep = 1.0f / kSide;
+    for (int row = 0; row < kSide; ++row) {
+        for (int column = 0; column < kSide; ++column) {
+            const float x = float(column) * kStep;
+            const float y = float(row) * kStep;
+            mesh.addQuad({Vec3(x, y + kStep, 0), Vec3(x + kStep, y + kStep, 0),
+                          Vec3(x + kStep, y, 0), Vec3(x, y, 0)},
+                         x < 0.5f ? Color{1, 0, 0} : Color{0, 0, 1}, {0, 0, 0, 0});
+        }
+    }
+    return mesh;
+}
+
+TEST_F(Viewing, FarOffACoarserCopyStandsInThatKeepsItsColoursAndShape) {
+    const Mesh mesh = finelyDivided();
+    EXPECT_EQ(&mesh.coarser(0.01f), &mesh) << "finer than any step";
+    const Mesh& coarse = mesh.coarser(0.2f);
+    EXPECT_LT(coarse.submeshes[0].indices.size(), mesh.submeshes[0].indices.size() / 4);
+    for (size_t i = 0; i < coarse.positions.size(); ++i) {
+        const Vec3& point = coarse.positions[i];
+        EXPECT_TRUE(point.x >= 0 && point.x <= 1 && point.y >= 0 && point.y <= 1 && point.z == 0);
+        const bool red = coarse.colors[i] == Color{1, 0, 0};
+        EXPECT_TRUE(red ? point.x <= 0.5f : point.x >= 0.5f) << "colours bled into each other";
+    }
+
+    DrawList list;
+    for (const float distance : {5.0f, 200.0f}) {
+        View view;
+        view.position = {0.5f, 0.5f, -distance};
+        list.begin(view);
+        list.add(mesh, Material{}, Mat4(1), {.coarsen = true});
+        ASSERT_EQ(list.items().size(), 1);
+        EXPECT_EQ(list.items()[0].mesh == &mesh, distance < 100) << distance;
+    }
+}
+
 }  // namespace
 }  // namespace engine
