@@ -23,7 +23,7 @@ uint64_t Mesh::nextVersion() {
 }
 
 void Mesh::markChanged() {
-    version_ = indicesVersion_ = nextVersion();
+    version_ = indicesVersion_ = vertexEpoch_ = nextVersion();
     bounds_.reset();
 }
 
@@ -60,7 +60,9 @@ void Mesh::append(const Mesh& other, const Submesh& part, const Mat4& matrix) {
         for (size_t i = first; i + 2 < indices.size(); i += 3)
             std::swap(indices[i], indices[i + 1]);
     }
+    const uint64_t epoch = vertexEpoch_;  // the vertices that were there are as they were
     markChanged();
+    vertexEpoch_ = epoch;
 }
 
 void Mesh::addQuad(const std::array<Vec3, 4>& corners, const Color& color, const Rect& frame) {

@@ -43,6 +43,8 @@ public:
     uint64_t version() const { return version_; }
     /// Changes with the version and after every markIndicesChanged().
     uint64_t indicesVersion() const { return indicesVersion_; }
+    /// Changes after every markChanged(), but not when append() only adds vertices.
+    uint64_t vertexEpoch() const { return vertexEpoch_; }
     const Bounds& bounds() const;
 
     /// Adds the vertices that one submesh of `other` uses, moved by `matrix`, and its triangles to
@@ -68,6 +70,7 @@ private:
 
     uint64_t version_ = nextVersion();
     uint64_t indicesVersion_ = version_;
+    uint64_t vertexEpoch_ = version_;
     mutable std::optional<Bounds> bounds_;
     struct Coarser {
         uint64_t version = 0;              // of this mesh when it was made

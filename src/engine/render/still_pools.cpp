@@ -4,8 +4,8 @@ namespace engine {
 namespace {
 
 constexpr size_t kWays = 4;
-constexpr uint64_t kForgetAfter = 120;  // pictures out of view before a piece is let go
-/// A pool keeps this many vertices of forgotten pieces, or as many as it uses, before it is
+constexpr uint64_t kForgetAfter = 60;  // pictures out of view before a piece is let go
+/// A pool keeps this many vertices of forgotten pieces, or half as many as it uses, before it is
 /// compacted.
 constexpr size_t kLeastWaste = 20000;
 
@@ -111,12 +111,13 @@ void StillPools::sweep() {
             used += entry.second.vertices;
             return false;
         });
-        if (pool.mesh.positions.size() - used <= std::max(used, kLeastWaste)) continue;
+        if (pool.mesh.positions.size() - used <= std::max(used / 2, kLeastWaste)) continue;
 
         Mesh compact = emptyPool();
         for (auto& [fingerprint, piece] : pool.pieces) {
             piece.indices = copyInto(compact, pool.mesh, std::move(piece.indices), Mat4(1));
         }
+        compact.shrink();
         pool.mesh = std::move(compact);  // whose lists stay empty until this picture's are made
     }
 }

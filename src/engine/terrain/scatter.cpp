@@ -127,10 +127,8 @@ void Scatter::draw(DrawList& list, const Placed& placed, const Vec3& position) c
     prop.position = position;
     prop.position.y += placed.row->bob * std::sin(gameTime() * kBobRate + position.x);
     prop.scale *= std::min(1.0f, left / kFadingShare);
-    // Each copy stands still while it neither shrinks away nor floats.
-    const bool still = left >= kFadingShare && placed.row->bob == 0;
     list.add(*prop.mesh, *placed.materials, prop.matrix(),
-             {.castShadow = castShadow, .still = still, .coarsen = true});
+             {.castShadow = castShadow, .coarsen = true});
 }
 
 }  // namespace engine

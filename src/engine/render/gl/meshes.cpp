@@ -39,20 +39,32 @@ struct GpuMesh : GpuCopy {
         for (GLuint column = 0; column < 4; ++column) glVertexAttribDivisor(kMatrix + column, 1);
     }
 
-    /// `layout` must be bound. Only the indices, when only they have changed.
+    /// `layout` must be bound. Only the indices when only they have changed, and only the new
+    /// vertices of a mesh that has only grown, such as a pool of still things.
     void upload(const Mesh& mesh) {
         const GLenum usage = version == 0 ? GL_STATIC_DRAW : GL_STREAM_DRAW;
         if (version == mesh.version()) return uploadIndices(mesh, usage);
         version = mesh.version();
 
-        std::vector<Vertex> packed(mesh.positions.size());
-        for (size_t i = 0; i < packed.size(); ++i) {
+        const size_t count = mesh.positions.size();
+        const bool grown = epoch == mesh.vertexEpoch() && uploaded <= count;
+        const size_t from = grown && count <= room ? uploaded : 0;
+        std::vector<Vertex> packed(count - from);
+        for (size_t i = from; i < count; ++i) {
             const Vec4 color = glm::clamp(toVec4(entry(mesh.colors, i, kWhite)), 0.0f, 1.0f);
-            packed[i] = {mesh.positions[i], entry(mesh.normals, i, kUp), entry(mesh.uv, i, Vec2()),
-                         color * 255.0f + 0.5f};
+            packed[i - from] = {mesh.positions[i], entry(mesh.normals, i, kUp),
+                                entry(mesh.uv, i, Vec2()), color * 255.0f + 0.5f};
         }
         glBindBuffer(GL_ARRAY_BUFFER, vertices);
-        fill(GL_ARRAY_BUFFER, packed, usage);
+        if (from == 0) {
+            // One that grows is given room to grow into.
+            room = grown ? count + count / 2 : count;
+            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(room * sizeof(Vertex)), nullptr, usage);
+        }
+        glBufferSubData(GL_ARRAY_BUFFER, GLintptr(from * sizeof(Vertex)),
+                        GLsizeiptr(packed.size() * sizeof(Vertex)), packed.data());
+        uploaded = count;
+        epoch = mesh.vertexEpoch();
         uploadIndices(mesh, usage);
     }
 
@@ -73,6 +85,9 @@ struct GpuMesh : GpuCopy {
     std::vector<size_t> offsets;  // of each submesh's indices, in bytes
     uint64_t version = 0;
     uint64_t indicesVersion = 0;
+    uint64_t epoch = 0;   // of the vertices uploaded
+    size_t uploaded = 0;  // vertices
+    size_t room = 0;      // vertices that the buffer holds
 };
 
 }  // namespace
