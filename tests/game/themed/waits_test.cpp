@@ -1,5 +1,6 @@
 #include <fmt/ranges.h>
 
+#include "engine/world/find.h"
 #include "game/themed/progress.h"
 #include "game/themed/ride_fixture.h"
 
@@ -50,6 +51,42 @@ TEST_P(AtAWaitSign, AnswersARiderWhoStopsAndWaits) {
         EXPECT_FALSE(riderHasCrashed()) << "stopped at x " << stop;
         EXPECT_GT(position().x, wait.far + 3) << "stopped at x " << stop;
     }
+}
+
+// RETRY puts the rider at rest on the check point, and one who waits there must not be left in
+// sight of a sign that has not seen him come: either the sign is out of sight, or what it holds
+// back comes while he waits, and then the throttle carries him over.
+TEST_P(AtAWaitSign, AnswersARiderWhoWaitsWhereRetryPutsHim) {
+    const Wait& wait = GetParam();
+    forgetCheckPoint();
+    play("load " + std::string(wait.level));
+    const float restart = named("RespawnPos").position().x;
+    if (restart > wait.sign) return;  // the sign lies behind the check point
+    play(fmt::format("ride to {}", restart + 1));
+    fallOff();
+    play(fmt::format("wait 2\ntap RETRY\nawait {}", wait.level));
+
+    // Farther off than this a sign is a few pixels at the picture's edge, too small to be read.
+    constexpr float kSight = 40;   // m
+    const Object* sign = nullptr;  // its picture, which stands 1.5 m past its foot
+    for (const Object* picture : allTagged("Sign_wait")) {
+        if (std::abs(picture->position().x - wait.sign) < 2) sign = picture;
+    }
+    ASSERT_NE(sign, nullptr);
+    bool seen = false;
+    driver().waitUntil(
+        [&] {
+            seen = seen || (isInPicture(sign->position()) &&
+                            glm::distance(sign->position(), position()) < kSight);
+            return riderHasCrashed();
+        },
+        9);
+    ASSERT_FALSE(riderHasCrashed());
+    if (!seen) return;
+    play("hold throttle");
+    driver().waitUntil([&] { return riderHasCrashed() || position().x > wait.far + 3; }, 6);
+    EXPECT_FALSE(riderHasCrashed()) << "restarted at x " << restart;
+    EXPECT_GT(position().x, wait.far + 3) << "restarted at x " << restart;
 }
 
 INSTANTIATE_TEST_SUITE_P(PellwynRide, AtAWaitSign,
