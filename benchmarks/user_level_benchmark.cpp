@@ -78,33 +78,17 @@ BENCHMARK_CAPTURE(load, ticked, false)->Iterations(5)->Unit(benchmark::kMillisec
 BENCHMARK_CAPTURE(load, drawn, true)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // A few ticks only: each took seconds once.
-BENCHMARK_CAPTURE(stacked, Dynamite_aside, "Dynamite", false)
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(stacked, bomb_aside, "bomb", false)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(stacked, Booster_aside, "Booster", false)
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(stacked, SavePoint_aside, "SavePoint", false)
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(stacked, CircleRotater_aside, "CircleRotater", false)
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(stacked, Dynamite_onTheBike, "Dynamite", true)
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(stacked, bomb_onTheBike, "bomb", true)
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(stacked, Booster_onTheBike, "Booster", true)
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(stacked, SavePoint_onTheBike, "SavePoint", true)
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(stacked, CircleRotater_onTheBike, "CircleRotater", true)
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
+const bool kStackedRegistered = [] {
+    for (const char* kind : {"Dynamite", "bomb", "Booster", "SavePoint", "CircleRotater"}) {
+        for (const bool onTheBike : {false, true}) {
+            const std::string name =
+                std::string("stacked/") + kind + (onTheBike ? "_onTheBike" : "_aside");
+            benchmark::RegisterBenchmark(name.c_str(), stacked, std::string_view(kind), onTheBike)
+                ->Iterations(3)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    return true;
+}();
 
 }  // namespace
