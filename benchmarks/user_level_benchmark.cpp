@@ -1,6 +1,8 @@
 // From the text of a level with 1,000 pieces to the first tick of its ride, and to its first
-// picture. The aim is 0.3 s; the loading scene's fixed second is left out. Then a tick of a ride
-// through 2,000 pieces of one kind stacked in one spot, which must stay well within a frame.
+// picture. The aim is 0.3 s; the loading scene's fixed second is left out. Then the ticks of a 10 s
+// ride through 2,000 pieces of one kind stacked in one spot, which must stay well within a frame.
+#include <algorithm>
+#include <chrono>
 #include <sstream>
 
 #include <benchmark/benchmark.h>
@@ -8,6 +10,7 @@
 #include "drive/driver.h"
 #include "engine/base/installation.h"
 #include "engine/content/scenes.h"
+#include "engine/world/time.h"
 #include "game/userlevels/level_parser.h"
 #include "levelformat/piece_names.h"
 #include "server/shipped_content.h"
@@ -71,20 +74,28 @@ void stacked(benchmark::State& state, std::string_view kind, bool onTheBike) {
     game::LevelParser::parseLevelXMAndLCreateObjs(stackedLevel(kind, onTheBike));
     std::istringstream ride("await LEVEL_USERS\nhold throttle");
     driver.run(ride);
-    for (auto _ : state) driver.tick();
+    double worst = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        driver.tick();
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - start;
+        worst = std::max(worst, took.count());
+    }
+    state.counters["worst_ms"] = worst;
 }
 
 BENCHMARK_CAPTURE(load, ticked, false)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(load, drawn, true)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// A few ticks only: each took seconds once.
+// Ten seconds of the ride, a tick an iteration; the worst tick is the counter.
 const bool kStackedRegistered = [] {
-    for (const char* kind : {"Dynamite", "bomb", "Booster", "SavePoint", "CircleRotater"}) {
+    for (const std::string_view kind : kPieceNames) {
         for (const bool onTheBike : {false, true}) {
             const std::string name =
-                std::string("stacked/") + kind + (onTheBike ? "_onTheBike" : "_aside");
-            benchmark::RegisterBenchmark(name.c_str(), stacked, std::string_view(kind), onTheBike)
-                ->Iterations(3)
+                "stacked/" + std::string(kind) + (onTheBike ? "_onTheBike" : "_aside");
+            benchmark::RegisterBenchmark(name.c_str(), stacked, kind, onTheBike)
+                ->Iterations(engine::kTicksPerSecond * 10)
                 ->Unit(benchmark::kMillisecond);
         }
     }

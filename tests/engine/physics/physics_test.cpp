@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <string>
+
 #include <gmock/gmock.h>
 
 #include "engine/physics/collider.h"
@@ -12,7 +14,14 @@
 namespace engine {
 namespace {
 
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Le;
+using testing::Lt;
+using testing::Not;
+using testing::SizeIs;
 
 struct Recorder : Component {
     std::vector<std::string> events;
@@ -222,6 +231,38 @@ TEST_F(PhysicsTest, RaysSeeObjectsWhereTheyStandNow) {
     EXPECT_GT(hit->normal.y, 0.99f);
     EXPECT_FALSE(simulation.raycast(down, 4.9f));
     EXPECT_EQ(simulation.raycast(down, kEndless, Triggers::Hit)->object->name(), "zone");
+}
+
+// A downloaded level may stack thousands of pieces in one spot: what the bike meets there is
+// bounded, and the ground is never among what it gives up.
+TEST_F(PhysicsTest, ABodyInAPileMeetsTheGroundAndTheOldestFewOfThePile) {
+    constexpr int kPile = 100;
+    for (int i = 0; i < kPile; ++i) {
+        box(("zone" + std::to_string(i)).c_str(), {0, 1, 0}, Vec3(3)).get<Collider>().trigger =
+            true;
+    }
+    box("ground", {0, -0.5f, 0}, {20, 1, 20});  // younger than the whole pile
+    RigidBody& body = ball({0, 1, 0});
+    const Recorder& met = body.object().add<Recorder>();
+
+    run(2);
+    EXPECT_NEAR(body.object().position().y, 0.4f, 0.02f);
+    std::vector<int> entered;  // the zones, by their age
+    for (const std::string& event : met.events) {
+        if (event.starts_with("in zone")) entered.push_back(std::stoi(event.substr(7)));
+    }
+    EXPECT_THAT(entered, AllOf(Not(IsEmpty()), SizeIs(Le(16)), Each(Lt(16))));
+}
+
+TEST_F(PhysicsTest, ARayDownThroughAPileFindsItsNearestPiece) {
+    for (int i = 0; i < 100; ++i) box("slab", {0, float(i) * 0.01f, 0}, {2, 0.2f, 2});
+    Object& top = box("top", {0, 1, 0}, {2, 0.2f, 2});
+    for (int i = 0; i < 100; ++i) box("slab", {0, float(i) * 0.01f, 0}, {2, 0.2f, 2});
+
+    const auto hit = simulation.raycast({{0, 5, 0}, -kUp});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object, &top);
+    EXPECT_NEAR(hit->distance, 3.9f, 0.02f);
 }
 
 TEST(PhysicsRepeatTest, TheSameInputsGiveTheSamePosesBitForBit) {

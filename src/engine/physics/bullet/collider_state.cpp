@@ -30,14 +30,22 @@ bool contains(const btBroadphaseProxy& entry, const btVector3& low, const btVect
 bool Crowding::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
     const bool pairs = (a->m_collisionFilterGroup & b->m_collisionFilterMask) != 0 &&
                        (b->m_collisionFilterGroup & a->m_collisionFilterMask) != 0;
+    ColliderState& first = ColliderState::of(*static_cast<btCollisionObject*>(a->m_clientObject));
+    ColliderState& second = ColliderState::of(*static_cast<btCollisionObject*>(b->m_clientObject));
     if (!pairs) {
-        ++ColliderState::of(*static_cast<btCollisionObject*>(a->m_clientObject)).refusals;
-        ++ColliderState::of(*static_cast<btCollisionObject*>(b->m_clientObject)).refusals;
+        ++first.refusals;
+        ++second.refusals;
     }
-    return pairs;
+    return pairs && !Crowds::refuses(first, a->m_collisionFilterGroup == kLively, second,
+                                     b->m_collisionFilterGroup == kLively);
 }
 
 void ColliderState::sync(btCollisionWorld& space, ShapeMaker& shapes, bool bodiesChanged) {
+    catchUp(space, shapes, bodiesChanged);
+    dynamic_ = isDynamicNow();
+}
+
+void ColliderState::catchUp(btCollisionWorld& space, ShapeMaker& shapes, bool bodiesChanged) {
     const Object& object = owner.object();
     const btBroadphaseProxy* entry = proxy.getBroadphaseHandle();
     moved |= layer_ != object.layer();
@@ -55,6 +63,7 @@ void ColliderState::sync(btCollisionWorld& space, ShapeMaker& shapes, bool bodie
     attach();
     proxy.setWorldTransform(toBullet(object.toWorld(center_), object.rotation()));
     if (!entry) {
+        if (group() == kLively) entering.emplace();
         space.addCollisionObject(&proxy, group(), group() == kFixed ? kLively : kFixed | kLively);
     }
     place(space);
@@ -113,7 +122,7 @@ Bounds ColliderState::bounds(ShapeMaker& shapes) {
     return {fromBullet(low), fromBullet(high)};
 }
 
-bool ColliderState::isDynamic() const {
+bool ColliderState::isDynamicNow() const {
     return body && !body->owner.kinematic;
 }
 
@@ -147,7 +156,7 @@ void ColliderState::attach() {
 }
 
 int ColliderState::group() const {
-    return isDynamic() ? kLively : kFixed;
+    return isDynamicNow() ? kLively : kFixed;
 }
 
 }  // namespace engine

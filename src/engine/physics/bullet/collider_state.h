@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
+#include "engine/physics/bullet/crowds.h"
 #include "engine/physics/bullet/shapes.h"
 
 namespace engine {
@@ -38,7 +41,11 @@ public:
     float innerRadius() const { return shape_.innerRadius; }
     /// Where the shape lies, seen from the body's object.
     const btTransform& offset() const { return offset_; }
-    bool isDynamic() const;
+    /// As it was when it last caught up, which holds through a step: asked of every pair in every
+    /// sub-step, it must not look through the body.
+    bool isDynamic() const { return dynamic_; }
+    /// Its object's, as it was when it last caught up.
+    int layer() const { return layer_; }
 
     Collider& owner;
     btCollisionObject proxy;
@@ -46,8 +53,16 @@ public:
     uint64_t id = 0;    // rises with each collider that is switched on
     bool moved = true;  // since its contacts were last looked for
     int refusals = 0;   // pairs that the broad phase refused it in this step
+    int met = 0;        // unpushed colliders that it may touch in this sub-step: see Crowds
+    int crowd = -1;     // its place in Crowds in this sub-step, if it is crowded
+    std::optional<Crowds::Key> lastMet;  // while it is capped: see Crowds
+    /// Those it pairs with, from when a pushed one enters the broad phase until its contacts are
+    /// first looked for: see Crowds.
+    std::optional<std::vector<Crowds::Key>> entering;
 
 private:
+    void catchUp(btCollisionWorld& space, ShapeMaker& shapes, bool bodiesChanged);
+    bool isDynamicNow() const;
     /// Gives the broad phase its box after a move.
     void place(btCollisionWorld& space);
     /// A box that holds it however it turns about its middle.
@@ -63,6 +78,7 @@ private:
     uint32_t poseVersion_ = 0;
     int layer_ = 0;
     bool crowded_ = false;  // see place()
+    bool dynamic_ = false;
 };
 
 }  // namespace engine

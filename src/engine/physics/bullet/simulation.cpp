@@ -85,8 +85,11 @@ void Simulation::beginStep() {
         if (!body->isKinematic() || body->isMoving()) lively_.push_back(body);
     }
     holding_.clear();
+    tied_.clear();
     for (JointState* joint : joints_) {
-        if (joint->beginStep()) holding_.push_back(joint);
+        if (!joint->beginStep()) continue;
+        holding_.push_back(joint);
+        tied_.emplace_back(joint->body(), joint->connectedBody());
     }
 }
 
@@ -107,14 +110,15 @@ void Simulation::endStep() {
     for (BodyState* body : lively_) body->endStep();
 }
 
+// Asked of every pair in the broad phase in every sub-step, so the cheap tests come first.
 bool Simulation::mayTouch(const ColliderState& a, const ColliderState& b) const {
-    if (a.body == b.body) return false;  // also when neither has one
-    if (!layers().meet(a.owner.object().layer(), b.owner.object().layer())) return false;
+    if (a.body == b.body) return false;                  // also when neither has one
     if (!a.isDynamic() && !b.isDynamic()) return false;  // also triggers: see the broad phase
+    if (!layers().meet(a.layer(), b.layer())) return false;
     if (a.owner.trigger || b.owner.trigger) return true;
-    return !a.body || !b.body || std::ranges::none_of(holding_, [&](const JointState* joint) {
-        return (joint->body() == a.body && joint->connectedBody() == b.body) ||
-               (joint->body() == b.body && joint->connectedBody() == a.body);
+    return !a.body || !b.body || std::ranges::none_of(tied_, [&](const auto& tied) {
+        return (tied.first == a.body && tied.second == b.body) ||
+               (tied.first == b.body && tied.second == a.body);
     });
 }
 

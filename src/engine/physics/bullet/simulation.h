@@ -47,6 +47,7 @@ private:
     // Of the present step.
     std::vector<BodyState*> lively_;  // dynamic, or kinematic and on the move
     std::vector<JointState*> holding_;
+    std::vector<std::pair<const BodyState*, const BodyState*>> tied_;  // by the joints holding
     std::vector<btPersistentManifold*> pressing_;  // solid contacts of bodies that are awake
 };
 

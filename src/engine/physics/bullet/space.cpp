@@ -1,6 +1,7 @@
 #include "engine/physics/bullet/space.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/physics/bullet/body_state.h"
 #include "engine/physics/bullet/convert.h"
@@ -21,11 +22,6 @@ btDefaultCollisionConstructionInfo smallPools() {
 
 /// Of two hits at one distance it keeps the older collider, whichever Bullet finds first.
 struct NearestHit : btCollisionWorld::RayResultCallback {
-    explicit NearestHit(const Space::ColliderTest& counts) : counts(counts) {}
-
-    bool needsCollision(btBroadphaseProxy* entry) const override {
-        return counts(colliderOf(*entry));
-    }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool inWorld) override {
         const ColliderState& hit = ColliderState::of(*result.m_collisionObject);
         const float at = result.m_hitFraction;
@@ -39,10 +35,44 @@ struct NearestHit : btCollisionWorld::RayResultCallback {
         return 1;
     }
 
-    const Space::ColliderTest& counts;
     const ColliderState* collider = nullptr;
     float fraction = 1;
     btVector3 normal{0, 0, 0};
+};
+
+/// The boxes that a ray enters of the colliders that count, each with the distance along the ray
+/// at which it does, in metres (below 0 when the ray starts inside).
+struct Entered : btBroadphaseRayCallback {
+    struct Box {
+        float at;
+        ColliderState* collider;
+    };
+
+    Entered(const btVector3& from, const btVector3& to, const Space::ColliderTest& counts)
+        : from(from), counts(counts) {
+        // As Bullet's own ray test sets them up.
+        const btVector3 direction = (to - from).normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = direction[i] == 0 ? BT_LARGE_FLOAT : 1 / direction[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = direction.dot(to - from);
+    }
+
+    bool process(const btBroadphaseProxy* entry) override {
+        ColliderState& collider = colliderOf(*entry);
+        const btVector3 bounds[2] = {entry->m_aabbMin, entry->m_aabbMax};
+        btScalar at = 0;
+        if (counts(collider) &&
+            btRayAabb2(from, m_rayDirectionInverse, m_signs, bounds, at, 0, m_lambda_max)) {
+            boxes.push_back({at, &collider});
+        }
+        return true;
+    }
+
+    const btVector3 from;
+    const Space::ColliderTest& counts;
+    std::vector<Box> boxes;
 };
 
 }  // namespace
@@ -65,6 +95,7 @@ void Space::add(ColliderState& collider) {
 
 void Space::remove(ColliderState& collider) {
     std::erase(colliders_, &collider);
+    crowds_.leave(collider);
     collider.leave(world_);
 }
 
@@ -79,19 +110,44 @@ const std::vector<btPersistentManifold*>& Space::findContacts(const PairTest& ma
     world_.computeOverlappingPairs();
     btOverlappingPairCache& cache = *broadphase_.getOverlappingPairCache();
     btBroadphasePairArray& pairs = cache.getOverlappingPairArray();
+    const auto pairAt = [&](int i) -> std::pair<ColliderState&, ColliderState&> {
+        return {colliderOf(*pairs[i].m_pProxy0), colliderOf(*pairs[i].m_pProxy1)};
+    };
+    meeting_.clear();
     for (int i = 0; i < pairs.size(); ++i) {
-        const ColliderState& a = colliderOf(*pairs[i].m_pProxy0);
-        const ColliderState& b = colliderOf(*pairs[i].m_pProxy1);
+        const auto [a, b] = pairAt(i);
         if (!mayTouch(a, b)) {
             cache.cleanOverlappingPair(pairs[i], &dispatcher_);
+            continue;
+        }
+        crowds_.count(a, b);
+        meeting_.push_back(i);
+    }
+    crowds_.review();
+    if (crowds_.any()) {
+        for (const int i : meeting_) {
+            const auto [a, b] = pairAt(i);
+            crowds_.offer(a, b);
+        }
+    }
+    for (const int i : meeting_) {
+        const auto [a, b] = pairAt(i);
+        a.met = b.met = 0;
+        if (!crowds_.meets(a, b)) {
+            dropped_.emplace_back(pairs[i].m_pProxy0, pairs[i].m_pProxy1);
         } else if ((a.moved || b.moved || !pairs[i].m_algorithm) && !settled(a, b)) {
             btCollisionDispatcher::defaultNearCallback(pairs[i], dispatcher_,
                                                        world_.getDispatchInfo());
         }
     }
-    for (int i = 0; i < pairs.size(); ++i) {
-        colliderOf(*pairs[i].m_pProxy0).moved = colliderOf(*pairs[i].m_pProxy1).moved = false;
+    for (const auto& [a, b] : dropped_) cache.removeOverlappingPair(a, b, &dispatcher_);
+    dropped_.clear();
+    // Done for every collider, not just those in a pair: one in none has no points to keep.
+    for (ColliderState* collider : colliders_) {
+        collider->moved = false;
+        collider->entering.reset();
     }
+    crowds_.forget();
 
     // Bullet's own order depends on addresses, and the solver's result on the order.
     sorting_.clear();
@@ -118,10 +174,32 @@ void Space::forEachNeighbour(const ColliderState& collider,
     }
 }
 
-std::optional<RayHit> Space::raycast(const Ray& ray, float length,
-                                     const ColliderTest& counts) const {
-    NearestHit nearest(counts);
-    world_.rayTest(toBullet(ray.origin), toBullet(ray.at(length)), nearest);
+std::optional<RayHit> Space::raycast(const Ray& ray, float length, const ColliderTest& counts) {
+    const btVector3 from = toBullet(ray.origin);
+    const btVector3 to = toBullet(ray.at(length));
+    Entered entered(from, to, counts);
+    broadphase_.rayTest(from, to, entered);
+    // Nearest first. What a box holds lies in it, so a box entered beyond the nearest hit holds no
+    // nearer one (the slack is for rounding). At most kMostMet boxes are weighed, as many as a
+    // collider meets, so that a ray through thousands of pieces stacked in one spot costs what one
+    // through a few does; no ray in either game enters half as many.
+    constexpr float kSlack = 0.001f;
+    std::vector<Entered::Box>& boxes = entered.boxes;
+    const auto nearer = [](const Entered::Box& a, const Entered::Box& b) {
+        return std::pair(a.at, a.collider->id) < std::pair(b.at, b.collider->id);
+    };
+    const auto weighed = boxes.begin() + std::ptrdiff_t(std::min(boxes.size(), Crowds::kMostMet));
+    std::nth_element(boxes.begin(), weighed, boxes.end(), nearer);
+    std::sort(boxes.begin(), weighed, nearer);
+    const btTransform start(btMatrix3x3::getIdentity(), from);
+    const btTransform end(btMatrix3x3::getIdentity(), to);
+    NearestHit nearest;
+    for (const Entered::Box& box : std::span(boxes.begin(), weighed)) {
+        if (nearest.collider && box.at > nearest.fraction * length + kSlack) break;
+        btCollisionObject& proxy = box.collider->proxy;
+        btCollisionWorld::rayTestSingle(start, end, &proxy, proxy.getCollisionShape(),
+                                        proxy.getWorldTransform(), nearest);
+    }
     if (!nearest.collider) return {};
     Collider& collider = nearest.collider->owner;
     const BodyState* body = nearest.collider->body;
