@@ -43,13 +43,12 @@ struct NearestHit : btCollisionWorld::RayResultCallback {
 /// The boxes that a ray enters of the colliders that count, each with the distance along the ray
 /// at which it does, in metres (below 0 when the ray starts inside).
 struct Entered : btBroadphaseRayCallback {
-    struct Box {
-        float at;
-        ColliderState* collider;
-    };
+    using Box = Space::EnteredBox;
 
-    Entered(const btVector3& from, const btVector3& to, const Space::ColliderTest& counts)
-        : from(from), counts(counts) {
+    Entered(const btVector3& from, const btVector3& to, const Space::ColliderTest& counts,
+            std::vector<Box>& boxes)
+        : from(from), counts(counts), boxes(boxes) {
+        boxes.clear();
         // As Bullet's own ray test sets them up.
         const btVector3 direction = (to - from).normalized();
         for (int i = 0; i < 3; ++i) {
@@ -72,7 +71,7 @@ struct Entered : btBroadphaseRayCallback {
 
     const btVector3 from;
     const Space::ColliderTest& counts;
-    std::vector<Box> boxes;
+    std::vector<Box>& boxes;
 };
 
 }  // namespace
@@ -177,15 +176,15 @@ void Space::forEachNeighbour(const ColliderState& collider,
 std::optional<RayHit> Space::raycast(const Ray& ray, float length, const ColliderTest& counts) {
     const btVector3 from = toBullet(ray.origin);
     const btVector3 to = toBullet(ray.at(length));
-    Entered entered(from, to, counts);
+    Entered entered(from, to, counts, entered_);
     broadphase_.rayTest(from, to, entered);
     // Nearest first. What a box holds lies in it, so a box entered beyond the nearest hit holds no
     // nearer one (the slack is for rounding). At most kMostMet boxes are weighed, as many as a
     // collider meets, so that a ray through thousands of pieces stacked in one spot costs what one
     // through a few does; no ray in either game enters half as many.
     constexpr float kSlack = 0.001f;
-    std::vector<Entered::Box>& boxes = entered.boxes;
-    const auto nearer = [](const Entered::Box& a, const Entered::Box& b) {
+    std::vector<EnteredBox>& boxes = entered.boxes;
+    const auto nearer = [](const EnteredBox& a, const EnteredBox& b) {
         return std::pair(a.at, a.collider->id) < std::pair(b.at, b.collider->id);
     };
     const auto weighed = boxes.begin() + std::ptrdiff_t(std::min(boxes.size(), Crowds::kMostMet));
@@ -194,7 +193,7 @@ std::optional<RayHit> Space::raycast(const Ray& ray, float length, const Collide
     const btTransform start(btMatrix3x3::getIdentity(), from);
     const btTransform end(btMatrix3x3::getIdentity(), to);
     NearestHit nearest;
-    for (const Entered::Box& box : std::span(boxes.begin(), weighed)) {
+    for (const EnteredBox& box : std::span(boxes.begin(), weighed)) {
         if (nearest.collider && box.at > nearest.fraction * length + kSlack) break;
         btCollisionObject& proxy = box.collider->proxy;
         btCollisionWorld::rayTestSingle(start, end, &proxy, proxy.getCollisionShape(),

@@ -41,6 +41,12 @@ public:
 
     btDispatcher& dispatcher() { return dispatcher_; }
 
+    /// A box that a ray enters, and how far along it does, in metres.
+    struct EnteredBox {
+        float at;
+        ColliderState* collider;
+    };
+
 private:
     Crowding crowding_;  // outlives the broad phase, which asks it
     btDefaultCollisionConfiguration configuration_;
@@ -53,7 +59,9 @@ private:
     std::vector<ColliderState*> colliders_;
     Crowds crowds_;
     std::vector<std::pair<btBroadphaseProxy*, btBroadphaseProxy*>> dropped_;
-    std::vector<int> meeting_;  // the pairs that may touch, while contacts are found
+    std::vector<int> meeting_;
+    std::vector<EnteredBox> entered_;  // by a ray, while it is cast  // the pairs that may touch,
+                                       // while contacts are found
     using Sorted = std::pair<std::pair<uint64_t, uint64_t>, btPersistentManifold*>;
     std::vector<Sorted> sorting_;  // the contacts with their colliders' ids, while being sorted
     std::vector<btPersistentManifold*> contacts_;
