@@ -1,7 +1,6 @@
 #include "engine/physics/bullet/space.h"
 
 #include <algorithm>
-#include <span>
 
 #include "engine/physics/bullet/body_state.h"
 #include "engine/physics/bullet/convert.h"
@@ -40,8 +39,13 @@ struct NearestHit : btCollisionWorld::RayResultCallback {
     btVector3 normal{0, 0, 0};
 };
 
-/// The boxes that a ray enters of the colliders that count, each with the distance along the ray
-/// at which it does, in metres (below 0 when the ray starts inside).
+bool isNearer(const Space::EnteredBox& a, const Space::EnteredBox& b) {
+    return std::pair(a.at, a.collider->id) < std::pair(b.at, b.collider->id);
+}
+
+/// The kMostMet nearest boxes that a ray enters of the colliders that count, as a heap with the
+/// farthest on top. Whether a collider counts is asked only of a box that would be kept, so that a
+/// pile of pieces costs little more than the look at their boxes.
 struct Entered : btBroadphaseRayCallback {
     using Box = Space::EnteredBox;
 
@@ -59,13 +63,21 @@ struct Entered : btBroadphaseRayCallback {
     }
 
     bool process(const btBroadphaseProxy* entry) override {
-        ColliderState& collider = colliderOf(*entry);
         const btVector3 bounds[2] = {entry->m_aabbMin, entry->m_aabbMax};
-        btScalar at = 0;
-        if (counts(collider) &&
-            btRayAabb2(from, m_rayDirectionInverse, m_signs, bounds, at, 0, m_lambda_max)) {
-            boxes.push_back({at, &collider});
+        btScalar at = 0;  // metres along the ray, below 0 when it starts inside
+        if (!btRayAabb2(from, m_rayDirectionInverse, m_signs, bounds, at, 0, m_lambda_max)) {
+            return true;
         }
+        const Box box{at, &colliderOf(*entry)};
+        const bool full = boxes.size() == Crowds::kMostMet;
+        if ((full && !isNearer(box, boxes.front())) || !counts(*box.collider)) return true;
+        if (full) {
+            std::ranges::pop_heap(boxes, isNearer);
+            boxes.back() = box;
+        } else {
+            boxes.push_back(box);
+        }
+        std::ranges::push_heap(boxes, isNearer);
         return true;
     }
 
@@ -183,17 +195,11 @@ std::optional<RayHit> Space::raycast(const Ray& ray, float length, const Collide
     // collider meets, so that a ray through thousands of pieces stacked in one spot costs what one
     // through a few does; no ray in either game enters half as many.
     constexpr float kSlack = 0.001f;
-    std::vector<EnteredBox>& boxes = entered.boxes;
-    const auto nearer = [](const EnteredBox& a, const EnteredBox& b) {
-        return std::pair(a.at, a.collider->id) < std::pair(b.at, b.collider->id);
-    };
-    const auto weighed = boxes.begin() + std::ptrdiff_t(std::min(boxes.size(), Crowds::kMostMet));
-    std::nth_element(boxes.begin(), weighed, boxes.end(), nearer);
-    std::sort(boxes.begin(), weighed, nearer);
+    std::ranges::sort_heap(entered_, isNearer);
     const btTransform start(btMatrix3x3::getIdentity(), from);
     const btTransform end(btMatrix3x3::getIdentity(), to);
     NearestHit nearest;
-    for (const EnteredBox& box : std::span(boxes.begin(), weighed)) {
+    for (const EnteredBox& box : entered_) {
         if (nearest.collider && box.at > nearest.fraction * length + kSlack) break;
         btCollisionObject& proxy = box.collider->proxy;
         btCollisionWorld::rayTestSingle(start, end, &proxy, proxy.getCollisionShape(),

@@ -60,7 +60,7 @@ private:
     Crowds crowds_;
     std::vector<std::pair<btBroadphaseProxy*, btBroadphaseProxy*>> dropped_;
     std::vector<int> meeting_;
-    std::vector<EnteredBox> entered_;  // by a ray, while it is cast  // the pairs that may touch,
+    std::vector<EnteredBox> entered_;  // the nearest, while a ray is cast  // the pairs that may touch,
                                        // while contacts are found
     using Sorted = std::pair<std::pair<uint64_t, uint64_t>, btPersistentManifold*>;
     std::vector<Sorted> sorting_;  // the contacts with their colliders' ids, while being sorted
