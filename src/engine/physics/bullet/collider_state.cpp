@@ -13,6 +13,8 @@ constexpr int kFixed = 1;
 constexpr int kLively = 2;
 /// Refused pairs in one step past which a collider is crowded by what it can never meet.
 constexpr int kCrowd = 64;
+/// How far a capped collider's box reaches past it, in metres.
+constexpr float kRoom = 0.5f;
 
 /// What the broad phase adds to every box.
 btVector3 skin() {
@@ -87,13 +89,21 @@ void ColliderState::weighCrowd(btCollisionWorld& space) {
 
 // Each new box in the broad phase is weighed against every box near it, also those that it can
 // never meet. A collider that nothing pushes, crowded by many such, gets a box that holds it
-// however it turns, so that a turning wheel keeps its box, however many lie in one place. The
-// others keep the box that fits them: a larger one would change how long their contacts last.
+// however it turns, so that a turning wheel keeps its box, however many lie in one place. A pushed
+// collider that is capped in a pile (see Crowds) gets a box with room to spare, so that it is
+// weighed against the pile again only once it has moved that far. The others keep the box that
+// fits them: a larger one would change how long their contacts last.
 void ColliderState::place(btCollisionWorld& space) {
-    if (!crowded_) return space.updateSingleAabb(&proxy);
+    if (!crowded_ && !lastMet) return space.updateSingleAabb(&proxy);
     btVector3 low, high;
     proxy.getCollisionShape()->getAabb(proxy.getWorldTransform(), low, high);
-    if (!contains(*proxy.getBroadphaseHandle(), low - skin(), high + skin())) widen(space);
+    low -= skin();
+    high += skin();
+    if (contains(*proxy.getBroadphaseHandle(), low, high)) return;
+    if (crowded_) return widen(space);
+    const btVector3 room(kRoom, kRoom, kRoom);
+    space.getBroadphase()->setAabb(proxy.getBroadphaseHandle(), low - room, high + room,
+                                   space.getDispatcher());
 }
 
 void ColliderState::widen(btCollisionWorld& space) {

@@ -17,7 +17,12 @@ bool Crowds::refuses(ColliderState& a, bool aPushed, ColliderState& b, bool bPus
     if (aPushed == bPushed) return false;
     ColliderState& pushed = aPushed ? a : b;
     const Key key = keyOf(aPushed ? b : a);
-    if (pushed.entering) return !admit(*pushed.entering, key);
+    if (pushed.entering) {
+        const bool admitted = admit(*pushed.entering, key);
+        // Full, and something was left out: it is capped from now on.
+        if (!admitted || pushed.lastMet) pushed.lastMet = pushed.entering->back();
+        return !admitted;
+    }
     return pushed.lastMet && *pushed.lastMet < key;
 }
 
@@ -91,6 +96,13 @@ void Crowds::forget() {
     }
     used_ = 0;
     any_ = false;
+}
+
+void Crowds::entered(ColliderState& collider) {
+    collider.entering.reset();
+    if (collider.lastMet && std::ranges::find(capped_, &collider) == capped_.end()) {
+        capped_.push_back(&collider);
+    }
 }
 
 void Crowds::leave(ColliderState& collider) {

@@ -24,7 +24,7 @@ class ColliderState;
 /// capped while it meets kMostMet; when one of those is gone, it is weighed afresh with the others
 /// once its box next moves. A pushed collider that enters the broad phase (a rag doll's part at a
 /// crash), until its contacts are first looked for, pairs only with the first kMostMet of what it
-/// finds, as far as they are known then.
+/// finds, as far as they are known then, and is capped as soon as it leaves one out.
 class Crowds {
 public:
     static constexpr size_t kMostMet = 16;
@@ -40,6 +40,8 @@ public:
     void offer(ColliderState& a, ColliderState& b);
     bool meets(const ColliderState& a, const ColliderState& b) const;
     void forget();
+    /// When the contacts of a collider that entered the broad phase were first looked for.
+    void entered(ColliderState& collider);
     /// Before a collider leaves the space.
     void leave(ColliderState& collider);
 

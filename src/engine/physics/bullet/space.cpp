@@ -156,7 +156,7 @@ const std::vector<btPersistentManifold*>& Space::findContacts(const PairTest& ma
     // Done for every collider, not just those in a pair: one in none has no points to keep.
     for (ColliderState* collider : colliders_) {
         collider->moved = false;
-        collider->entering.reset();
+        if (collider->entering) crowds_.entered(*collider);
     }
     crowds_.forget();
 
