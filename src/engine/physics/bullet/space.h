@@ -59,9 +59,8 @@ private:
     std::vector<ColliderState*> colliders_;
     Crowds crowds_;
     std::vector<std::pair<btBroadphaseProxy*, btBroadphaseProxy*>> dropped_;
-    std::vector<int> meeting_;
-    std::vector<EnteredBox> entered_;  // the nearest, while a ray is cast  // the pairs that may touch,
-                                       // while contacts are found
+    std::vector<int> meeting_;         // the pairs that may touch, while contacts are found
+    std::vector<EnteredBox> entered_;  // the nearest, while a ray is cast
     using Sorted = std::pair<std::pair<uint64_t, uint64_t>, btPersistentManifold*>;
     std::vector<Sorted> sorting_;  // the contacts with their colliders' ids, while being sorted
     std::vector<btPersistentManifold*> contacts_;
