@@ -185,11 +185,22 @@ void Space::forEachNeighbour(const ColliderState& collider,
     }
 }
 
-std::optional<RayHit> Space::raycast(const Ray& ray, float length, const ColliderTest& counts) {
+std::optional<RayHit> Space::raycast(const Ray& ray, float length, const ColliderTest& counts,
+                                     const ColliderState* among) {
     const btVector3 from = toBullet(ray.origin);
     const btVector3 to = toBullet(ray.at(length));
     Entered entered(from, to, counts, entered_);
-    broadphase_.rayTest(from, to, entered);
+    if (among) {
+        const btBroadphaseProxy* own = among->proxy.getBroadphaseHandle();
+        const btBroadphasePairArray& pairs =
+            broadphase_.getOverlappingPairCache()->getOverlappingPairArray();
+        for (int i = 0; i < pairs.size(); ++i) {
+            if (pairs[i].m_pProxy0 == own) entered.process(pairs[i].m_pProxy1);
+            if (pairs[i].m_pProxy1 == own) entered.process(pairs[i].m_pProxy0);
+        }
+    } else {
+        broadphase_.rayTest(from, to, entered);
+    }
     // Nearest first. What a box holds lies in it, so a box entered beyond the nearest hit holds no
     // nearer one (the slack is for rounding). At most kMostMet boxes are weighed, as many as a
     // collider meets, so that a ray through thousands of pieces stacked in one spot costs what one

@@ -36,8 +36,10 @@ public:
     /// Calls `visit` for each collider that has contact points with this one.
     void forEachNeighbour(const ColliderState& collider,
                           const std::function<void(ColliderState&)>& visit);
-    /// The nearest hit of a collider that `counts`.
-    std::optional<RayHit> raycast(const Ray& ray, float length, const ColliderTest& counts);
+    /// The nearest hit of a collider that `counts`; with `among`, only of those that the broad
+    /// phase pairs it with.
+    std::optional<RayHit> raycast(const Ray& ray, float length, const ColliderTest& counts,
+                                  const ColliderState* among = nullptr);
 
     btDispatcher& dispatcher() { return dispatcher_; }
 
