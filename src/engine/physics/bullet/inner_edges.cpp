@@ -24,19 +24,16 @@ bool isBall(const btCollisionObject& proxy) {
 }
 
 bool hides(const BallContact& deeper, const BallContact& other) {
-    return !deeper.hidden && deeper.point->getDistance() <= other.point->getDistance() &&
+    return deeper.ball == other.ball && !deeper.hidden &&
+           deeper.point->getDistance() <= other.point->getDistance() &&
            (other.onGround - deeper.onGround).dot(deeper.normal) < kFlush;
 }
 
 }  // namespace
 
 void dropInnerEdges(const std::vector<btPersistentManifold*>& manifolds) {
-    // Each manifold's points in order, one manifold after the other; `firsts` has where each
-    // manifold's points begin, and one more entry for the end.
     std::vector<BallContact> contacts;
-    std::vector<size_t> firsts;
     for (btPersistentManifold* manifold : manifolds) {
-        firsts.push_back(contacts.size());
         if (!isBall(*manifold->getBody0()) && !isBall(*manifold->getBody1())) continue;
         // Bullet merges points that are closer than this, and would let an edge replace a face.
         manifold->setContactBreakingThreshold(kFlush);
@@ -52,36 +49,17 @@ void dropInnerEdges(const std::vector<btPersistentManifold*>& manifolds) {
             }
         }
     }
-    firsts.push_back(contacts.size());
-
-    // Only the points of one ball hide one another, and a point found hidden hides none. Each
-    // ball's points are weighed in the order above against those already weighed and shown and
-    // those still to come, so that a pile of track under a wheel, all hiding one another, costs
-    // no more than the points it holds.
-    std::vector<BallContact*> ofBall;
-    for (BallContact& contact : contacts) ofBall.push_back(&contact);
-    std::ranges::stable_sort(ofBall, std::less{}, &BallContact::ball);
-    std::vector<const BallContact*> shown;
-    for (auto begin = ofBall.begin(); begin != ofBall.end();) {
-        const auto end = std::find_if(begin, ofBall.end(), [&](const BallContact* contact) {
-            return contact->ball != (*begin)->ball;
+    for (BallContact& contact : contacts) {
+        contact.hidden = std::ranges::any_of(contacts, [&](const BallContact& deeper) {
+            return &deeper != &contact && hides(deeper, contact);
         });
-        shown.clear();
-        for (auto contact = begin; contact != end; ++contact) {
-            const auto hidesIt = [&](const BallContact* deeper) {
-                return hides(*deeper, **contact);
-            };
-            (*contact)->hidden =
-                std::ranges::any_of(shown, hidesIt) || std::any_of(contact + 1, end, hidesIt);
-            if (!(*contact)->hidden) shown.push_back(*contact);
-        }
-        begin = end;
     }
-
-    for (size_t m = 0; m < manifolds.size(); ++m) {
+    for (btPersistentManifold* manifold : manifolds) {
         // Backwards: the last point takes the place of one that is removed.
-        for (size_t i = firsts[m + 1]; i-- > firsts[m];) {
-            if (contacts[i].hidden) manifolds[m]->removeContactPoint(int(i - firsts[m]));
+        for (int i = manifold->getNumContacts() - 1; i >= 0; --i) {
+            const auto found =
+                std::ranges::find(contacts, &manifold->getContactPoint(i), &BallContact::point);
+            if (found != contacts.end() && found->hidden) manifold->removeContactPoint(i);
         }
     }
 }
