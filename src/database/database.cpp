@@ -19,7 +19,24 @@ Error::Error(sqlite3* connection)
     : std::runtime_error(sqlite3_errmsg(connection)), code_(sqlite3_errcode(connection)) {}
 
 bool Error::isDiskTrouble() const {
-    return code_ == SQLITE_FULL || code_ == SQLITE_IOERR || code_ == SQLITE_BUSY;
+    switch (code_) {
+        case SQLITE_READONLY:  // the file, its journals or its folder belong to another user
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM: return true;
+        default: return false;
+    }
+}
+
+void refuseEmpty(const std::string& file) {
+    std::error_code unknown;  // not there, or not a plain file: opening it tells
+    if (std::filesystem::file_size(file, unknown) == 0 && !unknown) {
+        throw Error("the file is empty", SQLITE_NOTADB);
+    }
 }
 
 bool Rows::next() {
@@ -53,6 +70,12 @@ Connection::Connection(const std::string& file) {
     connection_.reset(connection);  // there is one to close even after a failure
     check(result, connection);
     sqlite3_busy_timeout(connection, kBusyWaitMilliseconds);
+}
+
+void Connection::refuseReadOnly() const {
+    if (sqlite3_db_readonly(connection_.get(), "main") == 1) {
+        throw Error("the file cannot be written", SQLITE_READONLY);
+    }
 }
 
 void Connection::execute(const char* sql) {

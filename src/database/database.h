@@ -18,12 +18,17 @@ public:
     explicit Error(sqlite3* connection);
     Error(const std::string& message, int code) : std::runtime_error(message), code_(code) {}
 
-    /// The disk is full, failing or in use: the file itself may well be sound.
+    /// The file cannot be written, or the disk is full, failing or in use: the file itself may
+    /// well be sound, and must not be taken for damaged.
     bool isDiskTrouble() const;
 
 private:
     int code_;
 };
+
+/// Throws an Error, as for damage, when the file is there and empty. SQLite takes that for a new
+/// database, but nothing that writes one leaves it so: it was cut short or overwritten.
+void refuseEmpty(const std::string& file);
 
 /// Renames a damaged file, with its journals, to the first free FILE.unreadable-N, which it
 /// returns. Throws std::filesystem::filesystem_error.
@@ -53,6 +58,9 @@ class Connection {
 public:
     /// Makes the file if there is none.
     explicit Connection(const std::string& file);
+
+    /// SQLite opens a file that it may not write for reading only, and says so only at a write.
+    void refuseReadOnly() const;
 
     /// Runs statements that have no parameters.
     void execute(const char* sql);

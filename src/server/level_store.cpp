@@ -41,7 +41,9 @@ LevelStore::LevelStore(const std::string& folder)
 }
 
 void LevelStore::open() {
+    database::refuseEmpty(file_);
     database::Connection connection(file_);
+    connection.refuseReadOnly();
     connection.execute(kSchema);
     connection.checkWhole();
     writer_ = std::make_unique<Writer>(std::move(connection));

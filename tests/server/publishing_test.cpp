@@ -69,10 +69,11 @@ TEST_F(ServerTest, UnreadableLevelsAreKeptAsideAndTheServerStartsAfresh) {
     const std::string whole{std::istreambuf_iterator<char>(in), {}};
     ASSERT_GT(whole.size(), 4 * 4096u);
 
-    // Rubbish, and copies broken off inside their last pages.
+    // Rubbish, nothing at all, and copies broken off inside their last pages.
     for (const std::string& damaged :
-         {std::string("rubbish") + std::string(5000, '!'), whole.substr(0, whole.size() - 2048),
-          whole.substr(0, whole.size() - 4096), whole.substr(0, whole.size() - 3 * 4096 + 10)}) {
+         {std::string("rubbish") + std::string(5000, '!'), std::string(),
+          whole.substr(0, whole.size() - 2048), whole.substr(0, whole.size() - 4096),
+          whole.substr(0, whole.size() - 3 * 4096 + 10)}) {
         SCOPED_TRACE(damaged.size());
         std::filesystem::remove_all(folder.path() + "/data");
         folder.write("data/levels.db", damaged);
