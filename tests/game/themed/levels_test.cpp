@@ -6,13 +6,6 @@
 namespace game::themed {
 namespace {
 
-/// All but the first, which teaches the throttle.
-std::vector<std::string> laterLevels() {
-    std::vector<std::string> names = levelNames();
-    names.erase(names.begin());
-    return names;
-}
-
 class EveryLevel : public RideFixture, public testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override { play("load " + GetParam()); }

@@ -27,6 +27,13 @@ inline std::vector<std::string> levelNames() {
     return names;
 }
 
+/// All but the first, which teaches the throttle.
+inline std::vector<std::string> laterLevels() {
+    std::vector<std::string> names = levelNames();
+    names.erase(names.begin());
+    return names;
+}
+
 class RideFixture : public GameTest {
 protected:
     RideFixture() : GameTest({"--game", "themed"}) {}

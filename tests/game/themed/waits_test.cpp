@@ -54,39 +54,56 @@ TEST_P(AtAWaitSign, AnswersARiderWhoStopsAndWaits) {
 }
 
 // RETRY puts the rider at rest on the check point, and one who waits there must not be left in
-// sight of a sign that has not seen him come: either the sign is out of sight, or what it holds
-// back comes while he waits, and then the throttle carries him over.
+// sight of a sign that has not seen him come: either the sign is out of sight there (and in sight
+// where a rider brakes for it), or what it holds back comes while he waits, and then the throttle
+// carries him over. A check point past the sign stands past its gap too.
 TEST_P(AtAWaitSign, AnswersARiderWhoWaitsWhereRetryPutsHim) {
     const Wait& wait = GetParam();
     forgetCheckPoint();
     play("load " + std::string(wait.level));
     const float restart = named("RespawnPos").position().x;
-    if (restart > wait.sign) return;  // the sign lies behind the check point
+    if (restart > wait.sign) {
+        EXPECT_GT(restart, wait.far) << "the check point stands in the trap";
+        return;
+    }
     play(fmt::format("ride to {}", restart + 1));
     fallOff();
     play(fmt::format("wait 2\ntap RETRY\nawait {}", wait.level));
 
     // Farther off than this a sign is a few pixels at the picture's edge, too small to be read.
-    constexpr float kSight = 40;   // m
-    const Object* sign = nullptr;  // its picture, which stands 1.5 m past its foot
-    for (const Object* picture : allTagged("Sign_wait")) {
-        if (std::abs(picture->position().x - wait.sign) < 2) sign = picture;
-    }
-    ASSERT_NE(sign, nullptr);
+    constexpr float kSight = 40;  // m
+    const auto inSight = [&] {
+        const Object* sign = nullptr;  // its picture, which stands 1.5 m past its foot
+        for (const Object* picture : allTagged("Sign_wait")) {
+            if (std::abs(picture->position().x - wait.sign) < 2) sign = picture;
+        }
+        EXPECT_NE(sign, nullptr);
+        return sign && isInPicture(sign->position()) &&
+               glm::distance(sign->position(), position()) < kSight;
+    };
     bool seen = false;
     driver().waitUntil(
         [&] {
-            seen = seen || (isInPicture(sign->position()) &&
-                            glm::distance(sign->position(), position()) < kSight);
+            seen = seen || inSight();
             return riderHasCrashed();
         },
         9);
     ASSERT_FALSE(riderHasCrashed());
-    if (!seen) return;
-    play("hold throttle");
-    driver().waitUntil([&] { return riderHasCrashed() || position().x > wait.far + 3; }, 6);
-    EXPECT_FALSE(riderHasCrashed()) << "restarted at x " << restart;
-    EXPECT_GT(position().x, wait.far + 3) << "restarted at x " << restart;
+    ASSERT_LT(glm::distance(position(), named("RespawnPos").position()), 1)
+        << "he waited away from the check point";
+
+    if (seen) {
+        play("hold throttle");
+        driver().waitUntil([&] { return riderHasCrashed() || position().x > wait.far + 3; }, 6);
+        EXPECT_FALSE(riderHasCrashed()) << "restarted at x " << restart;
+        EXPECT_GT(position().x, wait.far + 3) << "restarted at x " << restart;
+        return;
+    }
+    // Out of sight from the check point, the sign must still be in sight where a rider brakes for
+    // it, or this test could not see it at all.
+    play(fmt::format("load {}\nride to {}\nhold brake", wait.level, wait.sign - wait.room));
+    driver().waitUntil([&] { return std::abs(speed()) < 0.05f || riderHasCrashed(); }, 3);
+    EXPECT_TRUE(inSight()) << "stopped at x " << position().x;
 }
 
 INSTANTIATE_TEST_SUITE_P(PellwynRide, AtAWaitSign,
@@ -106,16 +123,6 @@ INSTANTIATE_TEST_SUITE_P(PellwynRide, AtAWaitSign,
                          [](const auto& wait) {
                              return fmt::format("{}_{}", wait.param.level, int(wait.param.sign));
                          });
-
-std::vector<std::string> laterLevels() {
-    std::vector<std::string> names;
-    for (int theme = 1; theme <= kThemeCount; ++theme) {
-        for (int level = theme == 1 ? 2 : 1; level <= kLevelsPerTheme; ++level) {
-            names.push_back(fmt::format("Theme{}_Level{}", theme, level));
-        }
-    }
-    return names;
-}
 
 class AfterTheCheckPoint : public RideFixture, public testing::WithParamInterface<std::string> {};
 
