@@ -86,6 +86,7 @@ void Session::connectToOwnServer() {
         if (server_->startedAfresh()) showNotice("notices/unreadable_levels");
     } catch (const FatalError& error) {
         logWarning("Going on without a level server. {}", error.what());
+        showNotice("notices/unopened_levels");
     }
 }
 

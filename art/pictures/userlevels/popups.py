@@ -4,10 +4,12 @@ from kit.picture import CYAN, RED
 
 UNREACHABLE = "The level server cannot be reached.\nYour own levels are safe on this device."
 NOT_PUBLISHED = "Your level could not be published just now.\nIt is kept on this device: try again."
+UNOPENED = "The levels kept on this device could not be opened.\nNothing is lost: they return once the disk allows."
 NO_LEVEL = "No level could be loaded under this code.\nCheck the code and your connection."
 NEWER = "A newer Vantorel 3D is waiting\nfor you in the store."
 
 ui.popup("No connection", UNREACHABLE, 620, 300, "warning", RED).save("userlevels/network_error")
+ui.popup("Levels not opened", UNOPENED, 620, 300, "warning", RED).save("userlevels/levels_unopened")
 ui.popup("Not published", NOT_PUBLISHED, 620, 300, "upload", RED).save("userlevels/not_published")
 ui.popup("Invalid code", NO_LEVEL, 620, 300, "search").save("userlevels/invalid_code")
 ui.popup("New version", NEWER, 620, 330, "gift", CYAN).save("userlevels/update")

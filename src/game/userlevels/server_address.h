@@ -14,6 +14,11 @@ inline std::string termsAddress() {
     return engine::setting("server") + "/terms.html";
 }
 
+/// The game's own server could not open its levels, so the session gave no address.
+inline bool hasNoServer() {
+    return engine::setting("server").empty();
+}
+
 inline bool isServerReachable() {
     return engine::http().isReachable(engine::setting("server"));
 }

@@ -1,6 +1,7 @@
 #include "game/userlevels/server_popups.h"
 
 #include "engine/tween/tween.h"
+#include "game/userlevels/server_address.h"
 
 namespace game {
 namespace {
@@ -25,11 +26,12 @@ void ServerPopups::describePopups(Schema& schema) {
     schema.field("CloseBtn", CloseBtn);
     schema.field("shade", shade);
     schema.field("refusedFace", refusedFace);
+    schema.field("unopenedFace", unopenedFace);
 }
 
 void ServerPopups::showNetworkError(float y, float buttonY) {
     if (!unreachableFace_) unreachableFace_ = errorPopup->texture;
-    showErrorPopup(unreachableFace_, y, buttonY);
+    showErrorPopup(hasNoServer() && unopenedFace ? unopenedFace : unreachableFace_, y, buttonY);
 }
 
 void ServerPopups::showPublishRefused(float y, float buttonY) {

@@ -18,7 +18,8 @@ public:
     Ref<ScreenPicture> updateBtn;
     Ref<ScreenPicture> CloseBtn;
     Ref<Object> shade;
-    TexturePtr refusedFace;  // the network popup's face when the server answered with a refusal
+    TexturePtr refusedFace;   // the network popup's face when the server answered with a refusal
+    TexturePtr unopenedFace;  // and when the game's own server could not open its levels
 
     void ShowLoading() const { loadingscreen->object().setActive(true); }
     void HideLoading() const { loadingscreen->object().setActive(false); }

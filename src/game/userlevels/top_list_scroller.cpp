@@ -92,7 +92,8 @@ void SliderControlVertical::limitTo(int tiles) {
 
 void SliderControlVertical::tellOfMissingData(bool missing) {
     dataMissing_ = missing;
-    dataErrorText->text = missing && running() ? "Data not available" : "";
+    const char* why = hasNoServer() ? "The levels could not be opened" : "Data not available";
+    dataErrorText->text = missing && running() ? why : "";
 }
 
 }  // namespace game
