@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/terrain/ground.h"
 #include "engine/terrain/landscape.h"
 #include "engine/terrain/scatter.h"
@@ -116,13 +117,41 @@ TEST_P(EveryGap, HasAFallLineAtItsFarFace) {
     }
 }
 
+// A wheel that sinks against the far face of a gap has missed the jump, though the bike could hang
+// on there by its front wheel: put there at rest, a metre down inside the line, the rider is down
+// at once, long before he could reach the floor or anything else could fell him.
+TEST_P(EveryGap, FellsABikeThatSinksAgainstItsFarFace) {
+    std::vector<Bounds> lines;
+    for (const auto& object : world().objects()) {
+        if (object->name() == "Fall line") lines.push_back(object->get<Collider>().bounds());
+    }
+    if (isDug()) {
+        EXPECT_FALSE(lines.empty());
+    }
+    for (const Bounds& line : lines) {
+        SCOPED_TRACE(fmt::format("the line at x {:.1f}", line.max.x));
+        play("load " + GetParam() + "\nwait 0.5");
+        const Vec3 wheel = named("front wheel").position();
+        const Vec3 shift = Vec3(line.max.x - 0.5f, line.max.y - 1, 0) - Vec3(wheel.x, wheel.y, 0);
+        for (Object* part : bike().object().children()) {
+            part->setPosition(part->position() + shift);
+            if (auto* body = part->find<RigidBody>()) body->setVelocity({});
+        }
+        play("wait 0.2");
+        EXPECT_TRUE(riderHasCrashed()) << "alive at x " << position().x << ", y " << position().y;
+    }
+}
+
 // The plate of a bed is half a metre thick, its middle at the bed's origin. It neither floats
 // above the land of the floor nor sinks into it past the last 0.1 m of its top.
 TEST_P(EveryGap, HasItsSpikesOnTheFloor) {
+    if (!isDug()) GTEST_SKIP() << "the swamp's pits are ooze, with no spikes on their floor";
     const Object& floor = named("Floor");
     const Landscape& land = floor.get<Landscape>();
+    int beds = 0;
     for (const auto& object : world().objects()) {
         if (object->name() != "Spikes" || object->position().y > floor.position().y + 1) continue;
+        ++beds;
         const Bounds bed = object->get<Collider>().bounds();
         const float base = object->position().y;
         float lowest = 1e9f;
@@ -139,6 +168,7 @@ TEST_P(EveryGap, HasItsSpikesOnTheFloor) {
         EXPECT_GE(lowest, base - 0.25f) << "floats";
         EXPECT_LE(highest, base + 0.15f) << "sinks";
     }
+    EXPECT_GT(beds, 0) << "no bed of spikes on the floor";
 }
 
 // What stands about on the floor, wrecks, barrels, rubble, graves, keeps out of the pits.
@@ -150,13 +180,16 @@ TEST_P(EveryGap, HasNoSceneryInItsPit) {
         pits.push_back({{gap.from, floor, -5}, {gap.to, floor, 5}});
     }
     std::vector<float> inside;
+    int byTheTrack = 0;  // props on the floor as near the track as the pits reach
     for (Scatter* scatter : named("Floor").findAllBelow<Scatter>()) {
         for (const Prop& prop : scatter->propsAlong(-20, named("Finish").position().x)) {
             if (prop.position.y > floor + 1) continue;  // bats and ghosts
+            byTheTrack += std::abs(prop.position.z) < 5.3f ? 1 : 0;
             const auto holds = [&](const Bounds& pit) { return isOver(pit, prop.position, 0.3f); };
             if (std::ranges::any_of(pits, holds)) inside.push_back(prop.position.x);
         }
     }
+    EXPECT_GT(byTheTrack, 0) << "nothing stands by the track, so nothing here was looked at";
     EXPECT_TRUE(inside.empty()) << "at x " << fmt::format("{:.1f}", fmt::join(inside, " "));
 }
 
