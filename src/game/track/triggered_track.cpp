@@ -1,8 +1,10 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/tween/tween.h"
 #include "game/core/ride_state.h"
+#include "game/track/loopmove.h"
 #include "game/track/piece.h"
 #include "game/track/spinners.h"
+#include "game/widgets/tweened_movers.h"
 
 namespace game {
 
@@ -116,9 +118,11 @@ private:
 ENGINE_COMPONENT(Attachtrigger);
 
 /// Stops where it meets the rider, or his bike once he has fallen: a girder that came down on him
-/// would go on down through his bike, a press through his helmet, a blade through his body. A fall
-/// ends the ride, so it need not go on afterwards. Without `whileRiding` it stops only once he has
-/// fallen, and leaves its blow to his crash box, as a press or a turbine does.
+/// would go on down through his bike, a press through his helmet, a blade or a hammer through his
+/// body, and a kinematic body that goes on into a wreck flings it tens of metres, or carts shove it
+/// off the track. A fall ends the ride, so it need not go on afterwards. Without `whileRiding` it
+/// stops only once he has fallen, and leaves its blow to his crash box, as a press or a turbine
+/// does.
 class HaltOnRider : public Component {
 public:
     bool whileRiding = true;
@@ -140,6 +144,8 @@ private:
         while (!mover->find<RigidBody>() && mover->parent()) mover = mover->parent();
         stopTweens(*mover);
         if (auto* spinner = mover->find<Rotate>()) spinner->setEnabled(false);
+        if (auto* spinner = mover->find<RotatingObjects>()) spinner->setEnabled(false);
+        if (auto* path = mover->find<Loopmove>()) path->setEnabled(false);
     }
 };
 ENGINE_COMPONENT(HaltOnRider);

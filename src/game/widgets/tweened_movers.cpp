@@ -1,37 +1,18 @@
-#include "engine/tween/tween.h"
-#include "game/core/game.h"
+#include "game/widgets/tweened_movers.h"
 
 namespace game {
-namespace {
 
-/// Makes one tween request, `delay` seconds after its start.
-class DelayedTween : public Component {
-public:
-    float time = 0;
-    float delay = 0;
-    Ease effectType = Ease::easeInQuad;
-    Loop loopType = Loop::none;
+void DelayedTween::describe(Schema& schema) {
+    schema.field("time", time);
+    schema.field("delay", delay);
+    schema.field("effectType", effectType);
+    schema.field("loopType", loopType);
+}
 
-    void describe(Schema& schema) override {
-        schema.field("time", time);
-        schema.field("delay", delay);
-        schema.field("effectType", effectType);
-        schema.field("loopType", loopType);
-    }
-    void onStart() override { startRoutine(Call()); }
-
-protected:
-    /// Adds the target to the timing and makes the request.
-    virtual void request(const Tween& timing) = 0;
-
-private:
-    Routine Call() {
-        co_await seconds(delay);
-        request({.time = time, .ease = effectType, .loop = loopType});
-    }
-};
-
-}  // namespace
+Routine DelayedTween::Call() {
+    co_await seconds(delay);
+    request({.time = time, .ease = effectType, .loop = loopType});
+}
 
 class MovingObjects : public DelayedTween {
 public:
@@ -54,39 +35,26 @@ private:
 };
 ENGINE_COMPONENT(MovingObjects);
 
-/// Turns to an angle about the first chosen axis or, with `rotateAround`, spins for ever.
-class RotatingObjects : public DelayedTween {
-public:
-    bool xDir = false;
-    bool yDir = false;
-    bool zDir = false;
-    float _val = 0;  // the angle to turn to
-    /// 50 degrees a second: about its own z axis with `yDir`, or else its x axis with `xDir`.
-    bool rotateAround = false;
+void RotatingObjects::describe(Schema& schema) {
+    schema.field("xDir", xDir);
+    schema.field("yDir", yDir);
+    schema.field("zDir", zDir);
+    schema.field("_val", _val);
+    schema.field("rotateAround", rotateAround);
+    DelayedTween::describe(schema);
+}
 
-    void describe(Schema& schema) override {
-        schema.field("xDir", xDir);
-        schema.field("yDir", yDir);
-        schema.field("zDir", zDir);
-        schema.field("_val", _val);
-        schema.field("rotateAround", rotateAround);
-        DelayedTween::describe(schema);
-    }
-    void onFrame() override {
-        if (!rotateAround || !(xDir || yDir)) return;
-        object().rotate((yDir ? kForward : kRight) * (50 * frameTime()));
-    }
+void RotatingObjects::onFrame() {
+    if (!rotateAround || !(xDir || yDir)) return;
+    object().rotate((yDir ? kForward : kRight) * (50 * frameTime()));
+}
 
-private:
-    void request(const Tween& timing) override {
-        if (rotateAround || !(xDir || yDir || zDir)) return;
-        rotateTo(object(), timing.along(xDir ? Axis::x : yDir ? Axis::y : Axis::z, _val));
-    }
-};
+void RotatingObjects::request(const Tween& timing) {
+    if (rotateAround || !(xDir || yDir || zDir)) return;
+    rotateTo(object(), timing.along(xDir ? Axis::x : yDir ? Axis::y : Axis::z, _val));
+}
 ENGINE_COMPONENT(RotatingObjects);
 
-/// Swings between -80 and 80 degrees or, with `ismoveto`, shuttles between two coordinates. The
-/// shuttle rests for one leg when it first reaches `movefrom`.
 class RopeJarAnimScript : public Component {
 public:
     float time = 1;  // seconds per half swing

@@ -30,30 +30,43 @@ bool overlap(const Bounds& a, const Bounds& b) {
     return glm::all(glm::lessThan(a.min, b.max)) && glm::all(glm::lessThan(b.min, a.max));
 }
 
-/// How deep a part's collider lies in a thing's box collider, in metres, or 0: the part as three
-/// balls along its longest side, the box turned as the thing is. It goes on growing once a ball's
-/// middle is inside, so that what moves on through a part shows.
-float depthIn(const Object& part, const Object& thing) {
-    const ColliderShape box = thing.get<Collider>().shape();
+/// How deep a part's collider lies in one of a thing's colliders, in metres, or 0: the part as
+/// three balls along its longest side, a box turned as the thing is, a sphere as itself. It goes on
+/// growing once a ball's middle is inside, so that what moves on through a part shows.
+float depthIn(const Object& part, const Collider& collider) {
+    const ColliderShape shape = collider.shape();
     const ColliderShape form = part.get<Collider>().shape();
-    const Mat4 toThing = glm::inverse(thing.matrix());
+    const Mat4 toThing = glm::inverse(collider.object().matrix());
     const float radius = std::min({form.size.x, form.size.y, form.size.z}) / 2;
     int longest = 0;
     for (int axis : {1, 2}) {
         if (form.size[axis] > form.size[longest]) longest = axis;
     }
-    const Vec3 half = box.size / 2.0f;
+    const Vec3 half = shape.size / 2.0f;
     float deepest = 0;
     for (float along : {-1.0f, 0.0f, 1.0f}) {
         Vec3 ball = form.center;
         ball[longest] += along * (form.size[longest] / 2 - radius);
-        const Vec3 at = transformPoint(toThing, part.toWorld(ball)) - box.center;
+        const Vec3 at = transformPoint(toThing, part.toWorld(ball)) - shape.center;
+        if (shape.kind == ColliderShape::Kind::Sphere) {
+            deepest = std::max(deepest, radius + half.x - glm::length(at));
+            continue;
+        }
         const Vec3 outside = glm::max(glm::abs(at) - half, Vec3(0));
         const Vec3 inside = half - glm::abs(at);
         const float depth = glm::length(outside) > 0
                                 ? radius - glm::length(outside)
                                 : radius + std::min({inside.x, inside.y, inside.z});
         deepest = std::max(deepest, depth);
+    }
+    return deepest;
+}
+
+/// The deepest of a thing's colliders, or of those of its parts, such as a wheel's two hammers.
+float depthIn(const Object& part, const Object& thing) {
+    float deepest = 0;
+    for (const Collider* collider : thing.findAllBelow<Collider>()) {
+        if (!collider->trigger) deepest = std::max(deepest, depthIn(part, *collider));
     }
     return deepest;
 }
@@ -91,13 +104,17 @@ class Crash : public GameTest {};
 TEST_F(Crash, NoPartOfAFallenRiderIsInsideWhatHeRodeInto) {
     struct Case {
         int level;
-        const char* approach;  // ends with the throttle held into it
+        std::string approach;  // ends with the throttle held into it
         Parts things;          // every object of these names
         bool byCollider;       // its box, else that of its looks
         const Parts& parts;
         Check check;
         float floor = -kEndless;  // below which no part may go
+        float aside = kEndless;   // how far from the track's middle a part may go, either way
+        float rise = kEndless;    // how far above where it fell a part may be thrown
     };
+    // Half pace: the throttle 0.3 s on and 0.3 s off.
+    const std::string halfPace = "hold throttle\n wait 0.3\n hold\n wait 0.3\n";
     const Case cases[] = {
         {6, "ride to 312", {"Carts"}, false, kRiderAndBike, Check::where},
         // Those that come down after the first may fall on him.
@@ -126,6 +143,29 @@ TEST_F(Crash, NoPartOfAFallenRiderIsInsideWhatHeRodeInto) {
          true,
          kSolidRiderAndBike,
          Check::pressed},
+        // Half pace into the carts that he waited for, as they come back: once he has fallen they
+        // must not shove him along the rails off the trestle, where the camera follows him under
+        // the track.
+        {.level = 6,
+         .approach = "ride to 300\n hold brake\n wait 12\n" + halfPace + halfPace + halfPace,
+         .things = {"Carts"},
+         .parts = kRiderAndBike,
+         .check = Check::where,
+         .aside = 4},
+        // Setting off from the signs into a hammer that comes round on him: the wheel turns on
+        // into the wreck and flings it tens of metres up.
+        {.level = 13,
+         .approach = "ride to 306\n hold brake\n wait 9.5",
+         .things = {"Hammers"},
+         .parts = kSolidRiderAndBike,
+         .check = Check::pressed,
+         .rise = 3},
+        {.level = 7,
+         .approach = "ride to 221.8\n hold brake\n wait 7.5",
+         .things = {"Hammers"},
+         .parts = kSolidRiderAndBike,
+         .check = Check::pressed,
+         .rise = 3},
         // Stopped short under the turbine, he sets off into a blade and falls under the next.
         {5,
          "ride to 300\n hold brake\n wait 1.6",
@@ -139,6 +179,7 @@ TEST_F(Crash, NoPartOfAFallenRiderIsInsideWhatHeRodeInto) {
         play(fmt::format("load LEVEL{}\n tap Skip\n {}\n hold throttle", crash.level,
                          crash.approach));
         ASSERT_TRUE(driver().waitUntil([] { return game::Motorcycle_ControllerState::struck; }, 5));
+        const float fellAt = named("body").position().y;
         std::string inside;  // the first part found in it for longer than a glance
         std::map<const Object*, int> ticksIn;
         std::map<std::pair<const Object*, const char*>, std::pair<float, int>> pressed;
@@ -178,9 +219,16 @@ TEST_F(Crash, NoPartOfAFallenRiderIsInsideWhatHeRodeInto) {
             }
             for (const char* part : crash.parts) {
                 const Vec3 at = named(part).position();
-                if (at.y < crash.floor && inside.empty()) {
+                if (!inside.empty()) break;
+                if (at.y < crash.floor) {
                     inside =
                         fmt::format("{} at x {:.1f}, y {:.1f}, below the deck", part, at.x, at.y);
+                } else if (std::abs(at.z) > crash.aside) {
+                    inside =
+                        fmt::format("{} at x {:.1f}, z {:.1f}, off the track", part, at.x, at.z);
+                } else if (at.y > fellAt + crash.rise) {
+                    inside = fmt::format("{} at x {:.1f}, y {:.1f}, thrown up from {:.1f}", part,
+                                         at.x, at.y, fellAt);
                 }
             }
         }
