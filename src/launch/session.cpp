@@ -90,9 +90,22 @@ void Session::connectToOwnServer() {
     }
 }
 
+// For as long as saves fail, whatever scenes open meanwhile.
+void Session::showWhetherSaving() {
+    const bool failing = store().isFailingToSave();
+    if (failing && !unsavedNotice_) {
+        unsavedNotice_ = instantiate("notices/unsaved_progress");
+        unsavedNotice_->keepAcrossScenes();
+    } else if (!failing && unsavedNotice_) {
+        unsavedNotice_->destroy();
+        unsavedNotice_ = nullptr;
+    }
+}
+
 void Session::tick() {
     if (startingServer_.valid()) connectToOwnServer();
     engine_->tick();
+    showWhetherSaving();
     // Both games' start-up ends in their menu, which sets up what the other scenes rely on.
     if (!options_.scene.empty() && sceneName() == "Menu" && !isSceneFresh()) {
         const std::string scene = std::exchange(options_.scene, {});

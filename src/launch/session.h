@@ -5,6 +5,7 @@
 
 #include "engine/runtime/display.h"
 #include "engine/runtime/engine.h"
+#include "engine/world/object.h"
 #include "launch/options.h"
 #include "server/level_server.h"
 
@@ -26,6 +27,7 @@ public:
 private:
     void startOwnServer();
     void connectToOwnServer();
+    void showWhetherSaving();
 
     Program program_;
     Options options_;
@@ -33,6 +35,7 @@ private:
     std::unique_ptr<server::LevelServer> server_;  // none when the options name another
     std::unique_ptr<engine::Display> display_;
     std::unique_ptr<engine::Engine> engine_;
+    engine::Ref<engine::Object> unsavedNotice_;
 };
 
 }  // namespace launch

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/settings.h"
+#include "engine/platform/store.h"
+#include "support/game_test.h"
 #include "support/temporary_folder.h"
 
 namespace {
@@ -20,6 +22,50 @@ TEST(Session, ItsLevelServerStartsBesideTheFirstScenes) {
     launch::Session session(launch::Program::Driver, options.value());
     session.tick();
     EXPECT_THAT(engine::setting("server"), testing::StartsWith("http://127.0.0.1:"));
+}
+
+/// A base before the game's, so that the folder is made first.
+struct DataFolder {
+    TemporaryFolder data;
+};
+
+class UnsavedProgress : public DataFolder, public GameTest {
+protected:
+    UnsavedProgress() : GameTest({"--data-dir", data.path().c_str()}) {
+        std::filesystem::create_symlink("/dev/null", data.path() + "/progress.db");
+    }
+};
+
+// Progress written to a link to the null device is lost, whoever runs the game. The menu's first
+// entry already writes, and the word stays over every scene until a save gets through.
+TEST_F(UnsavedProgress, IsToldFromTheFirstFailedSaveToTheFirstGoodOne) {
+    play(R"(
+        await Menu
+        wait 2
+        expect visible "Unsaved notice" 1
+        tap GetCoins
+        wait 1.2
+        tap freeCoinsLike
+        tap freeCoinsLike
+        wait 2.1
+        expect text Earnedcash 1000
+        expect visible "Unsaved notice" 1
+        tap backStorePage
+        wait 1
+        tap PlaylvlBtn
+        wait 1.3
+        tap Level1
+        wait 1.2
+        tap upgradePlay
+        await LEVEL1
+        expect visible "Unsaved notice" 1
+    )");
+    std::filesystem::remove(data.path() + "/progress.db");
+    ASSERT_TRUE(engine::store().flush());
+    play(R"(
+        wait 0.1
+        expect exists "Unsaved notice" 0
+    )");
 }
 
 }  // namespace

@@ -66,6 +66,10 @@ bool Store::flush() {
     return !file_ || file_->flush();
 }
 
+bool Store::isFailingToSave() const {
+    return file_ && file_->isFailing();
+}
+
 std::string standardDataFolder(std::string_view program) {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') {
         return std::filesystem::path(data) / program;

@@ -37,11 +37,14 @@ public:
     void addInt(std::string_view key, int amount);
     void setText(std::string_view key, std::string_view value) { set(key, std::string(value)); }
 
+    bool hasUncommitted() const { return !changes_.empty(); }
     /// Hands the changes since the last commit to a writer thread; does not wait for the disk. A
     /// write that fails is tried again until it succeeds.
     void commit();
     /// Commits and waits. False when the disk refused.
     bool flush();
+    /// The disk refused the last commit, which waits to be tried again with the later ones.
+    bool isFailingToSave() const;
 
 private:
     void set(std::string_view key, StoredValue value);

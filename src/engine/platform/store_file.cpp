@@ -56,6 +56,7 @@ bool StoreFile::flush() {
 StoreFile::Values StoreFile::read() {
     Values values;
     if (std::error_code ignored; !std::filesystem::exists(file_, ignored)) return values;
+    database::refuseEmpty(file_);
     database::Connection connection(file_);
     if (!database::Statement(connection, "SELECT 1 FROM sqlite_schema").query().next()) {
         return values;
@@ -92,16 +93,28 @@ void StoreFile::keepWriting() {
         const int flushes = flushesAsked_;
         Values changes = std::exchange(queued_, {});
         lock.unlock();
-        failing_ = !changes.empty() && !write(changes);
+        const bool failed = !changes.empty() && !write(changes);
         lock.lock();
+        failing_ = failed;
         if (failing_) queued_.merge(changes);
         flushesDone_ = flushes;
         changed_.notify_all();
     }
 }
 
+bool StoreFile::isFailing() {
+    const std::lock_guard lock(mutex_);
+    return failing_;
+}
+
 bool StoreFile::write(const Values& changes) {
+    std::error_code error;
+    const bool existed = std::filesystem::exists(file_, error);
     try {
+        // SQLite would write to a link to a device, where nothing is kept.
+        if (existed && !std::filesystem::is_regular_file(file_, error)) {
+            throw database::Error("it is not a file", 0);
+        }
         if (!connection_) connection_.emplace(file_);
         connection_->transaction([&] {
             connection_->execute(
@@ -113,8 +126,16 @@ bool StoreFile::write(const Values& changes) {
             }
         });
         return true;
-    } catch (const database::Error& error) {
-        if (!failing_) logWarning("Cannot save to {}: {}. Will keep trying.", file_, error.what());
+    } catch (const database::Error& problem) {
+        if (!failing_)
+            logWarning("Cannot save to {}: {}. Will keep trying.", file_, problem.what());
+        // A connection that SQLite opened read-only stays so after the file is mended.
+        connection_.reset();
+        // Opening made the file, and a full disk left it empty: the next start would take it
+        // for a damaged save.
+        if (!existed && std::filesystem::file_size(file_, error) == 0) {
+            std::filesystem::remove(file_, error);
+        }
         return false;
     }
 }

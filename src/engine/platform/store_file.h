@@ -24,6 +24,8 @@ public:
     void queue(Values changes);
     /// Waits for one attempt at everything queued. False when it failed.
     bool flush();
+    /// The last attempt failed, and what it held waits for the next.
+    bool isFailing();
 
 private:
     Values read();
@@ -35,11 +37,11 @@ private:
     std::string file_;
     bool movedAside_ = false;
     std::optional<database::Connection> connection_;  // the writer's, once it runs
-    bool failing_ = false;                            // likewise
 
     std::mutex mutex_;
     std::condition_variable changed_;
     Values queued_;
+    bool failing_ = false;
     int flushesAsked_ = 0;
     int flushesDone_ = 0;
     bool closing_ = false;

@@ -52,7 +52,8 @@ struct Engine::Subsystems {
     World world;  // last, so that dying components still find all the rest
 };
 
-Engine::Engine(const EngineOptions& options) : subsystems_(std::make_unique<Subsystems>(options)) {}
+Engine::Engine(const EngineOptions& options)
+    : subsystems_(std::make_unique<Subsystems>(options)), unattended_(options.unattended) {}
 
 Engine::~Engine() = default;
 
@@ -83,7 +84,12 @@ void Engine::tick() {
 
     world().runDestructions();
     if (scenes().isChangePending()) changeScene();
-    store().commit();
+    // A script sees a save refused at the same tick in every run.
+    if (unattended_ && store().hasUncommitted()) {
+        store().flush();
+    } else {
+        store().commit();
+    }
 }
 
 void Engine::changeScene() {

@@ -14,7 +14,8 @@ struct EngineOptions {
     int width = 1280;
     int height = 720;
     uint64_t seed = 0;
-    /// Silent, and with recording stand-ins for the phone services: for scripts and tests.
+    /// Silent, with recording stand-ins for the phone services, and waiting for each save to end:
+    /// for scripts and tests.
     bool unattended = true;
 };
 
@@ -35,6 +36,7 @@ private:
     void changeScene();
 
     std::unique_ptr<Subsystems> subsystems_;
+    bool unattended_;
     bool sceneIsFresh_ = true;
 };
 

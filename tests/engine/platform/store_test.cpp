@@ -1,11 +1,13 @@
 #include "engine/platform/store.h"
 
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "engine/base/errors.h"
 #include "support/child_process.h"
@@ -28,6 +30,9 @@ public:
 private:
     rlimit before_{};
 };
+
+/// Root writes where others may not, so a child that is to be refused drops to this user.
+constexpr uid_t kNobody = 65534;
 
 class StoreTest : public testing::Test {
 protected:
@@ -83,26 +88,110 @@ TEST_F(StoreTest, AFullDiskKeepsTheLastCommitAndSavingResumesAfterIt) {
     {
         Store saved(folder.path());
         EXPECT_EQ(saved.getInt("Cash"), 1);
-        const FullDisk full;
-        saved.setInt("Cash", 3);
-        saved.setInt("Bike", 1);
-        EXPECT_FALSE(saved.flush());
+        {
+            const FullDisk full;
+            saved.setInt("Cash", 3);
+            saved.setInt("Bike", 1);
+            EXPECT_FALSE(saved.flush());
+            EXPECT_TRUE(saved.isFailingToSave());
+        }
         saved.setInt("Cash", 4);
+        EXPECT_TRUE(saved.flush());
+        EXPECT_FALSE(saved.isFailingToSave());
     }
     const Store saved(folder.path());
     EXPECT_EQ(saved.getInt("Cash"), 4);
     EXPECT_EQ(saved.getInt("Bike"), 1);
 }
 
+// Opening makes the file before the disk refuses to fill it.
+TEST_F(StoreTest, AFirstRunOnAFullDiskLeavesNothingThatLooksDamaged) {
+    {
+        const FullDisk full;
+        Store(folder.path()).setInt("Cash", 2);
+    }
+    EXPECT_FALSE(Store(folder.path()).wasUnreadable());
+}
+
+// As a player finds his folder after a run under sudo, a change of permissions or a stray link.
+// The game that cannot save says so, keeps what it could not write, and writes it once the file
+// is mended.
+TEST_F(StoreTest, AFileThatCannotBeWrittenIsReportedUntilItIsMended) {
+    namespace fs = std::filesystem;
+    using Harm = std::function<void(const fs::path& data)>;
+    struct Case {
+        const char* name;
+        Harm harm;
+        Harm mend;
+        bool onlyAsRoot = false;  // only root can leave a file that another user cannot write
+    };
+    const auto setMode = [](const char* name, fs::perms mode) {
+        return [=](const fs::path& data) { fs::permissions(data / name, mode); };
+    };
+    const auto linkTo = [](const char* target) {
+        return [=](const fs::path& data) {
+            fs::rename(data / "progress.db", data / "kept.db");
+            fs::create_symlink(target, data / "progress.db");
+        };
+    };
+    const Harm unlink = [](const fs::path& data) {
+        fs::rename(data / "kept.db", data / "progress.db");
+    };
+    const Case cases[] = {
+        {"owned by root", setMode("progress.db", fs::perms(0644)),
+         [](const fs::path& data) {
+             ASSERT_EQ(chown((data / "progress.db").c_str(), kNobody, -1), 0);
+         },
+         true},
+        {"read-only", setMode("progress.db", fs::perms(0444)),
+         setMode("progress.db", fs::perms(0666))},
+        {"in a read-only folder", setMode(".", fs::perms(0555)), setMode(".", fs::perms(0777))},
+        {"a link to the null device", linkTo("/dev/null"), unlink},
+        {"a link to nothing", linkTo("/nowhere/progress.db"), unlink},
+    };
+    fs::permissions(folder.path(), fs::perms(0755));
+    for (const Case& harmed : cases) {
+        SCOPED_TRACE(harmed.name);
+        if (harmed.onlyAsRoot && getuid() != 0) continue;
+        const fs::path data = fs::path(folder.path()) / harmed.name;
+        Store(data).setInt("Cash", 4800);
+        fs::permissions(data, fs::perms(0777));
+        fs::permissions(data / "lock", fs::perms(0666));
+        fs::permissions(data / "progress.db", fs::perms(0666));
+        harmed.harm(data);
+
+        const fs::path mended = data.string() + ".mended";
+        ChildProcess game([&](const auto& say) {
+            if (getuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) std::abort();
+            Store saved(data);
+            saved.addInt("Cash", 2000);
+            say(!saved.flush() && saved.isFailingToSave() ? "refused" : "saved");
+            while (!fs::exists(mended)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            say(saved.flush() && !saved.isFailingToSave() ? "saved" : "refused");
+            say(std::to_string(saved.getInt("Cash")));
+        });
+        ASSERT_EQ(game.hear(), "refused");
+        harmed.mend(data);
+        std::ofstream{mended};
+        ASSERT_EQ(game.hear(), "saved");
+        const std::string shown = game.hear();
+        ASSERT_EQ(game.hear(), "");  // it has let go of the folder
+        EXPECT_EQ(std::to_string(Store(data).getInt("Cash")), shown);
+    }
+}
+
+// An empty file among them: the game never leaves one, whatever stops it.
 TEST_F(StoreTest, AnUnreadableFileIsMovedAsideEveryTime) {
-    for (const std::string number : {"1", "2"}) {
-        folder.write("progress.db", "rubbish-" + number + std::string(200, '!'));
+    const std::string damaged[] = {"rubbish-1" + std::string(200, '!'), "rubbish-2", ""};
+    for (size_t number = 1; number <= std::size(damaged); ++number) {
+        const std::string& text = damaged[number - 1];
+        folder.write("progress.db", text);
         Store fresh(folder.path());
+        EXPECT_TRUE(fresh.wasUnreadable());
         fresh.setInt("Cash", 1);
         EXPECT_TRUE(fresh.flush());
-        std::string kept;
-        std::ifstream(folder.path() + "/progress.db.unreadable-" + number) >> kept;
-        EXPECT_TRUE(kept.starts_with("rubbish-" + number));
+        std::ifstream kept(fmt::format("{}/progress.db.unreadable-{}", folder.path(), number));
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), text);
     }
 }
 
