@@ -36,6 +36,7 @@ RenderStats PicturePlan::cost() const {
 const PicturePlan& PicturePlanner::plan(const View& view, int shadowSize) {
     const SkyPtr& sky = graphics().sky();
     if (!backdrop_ || backdrop_->sky() != sky) backdrop_.emplace(sky);
+    if (scene_ != world().sceneNumber()) forgetScene();
     list_.begin(view);
     for (Drawable* each : graphics().drawables) world().guard(*each, [&] { each->collect(list_); });
     plan_.items = &list_.items();
@@ -55,6 +56,12 @@ const PicturePlan& PicturePlanner::plan(const View& view, int shadowSize) {
     joinAlike(plan_.batches.seeThrough);
     plan_.sky = backdrop_->batches(gameTime());
     return plan_;
+}
+
+void PicturePlanner::forgetScene() {
+    scene_ = world().sceneNumber();
+    pools_ = {};
+    joined_.clear();
 }
 
 void PicturePlanner::joinAlike(std::vector<Batch>& batches) {

@@ -30,6 +30,10 @@ public:
     const PicturePlan& plan(const View& view, int shadowSize);
 
 private:
+    /// Lets go of what the last scene made for its pictures, and of their copies on the driver's
+    /// side: pools of its still things and joined meshes that no picture of the next will draw,
+    /// which scene after scene would pile up.
+    void forgetScene();
     /// Joins neighbouring see-through batches whose materials look alike, such as those of effects
     /// and of lamps' glow: they are copied into one mesh for the picture.
     void joinAlike(std::vector<Batch>& batches);
@@ -37,6 +41,7 @@ private:
     DrawList list_;
     std::deque<Mesh> joined_;  // this picture's, kept for their memory
     StillPools pools_;
+    uint64_t scene_ = 0;  // whose pictures these are, by World::sceneNumber
     ShadowCasters casters_;
     std::optional<Backdrop> backdrop_;
     PicturePlan plan_;

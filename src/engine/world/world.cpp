@@ -36,6 +36,7 @@ void World::beginScene(std::string name) {
     }
     remove(std::move(roots), {});
     sceneName_ = std::move(name);
+    ++sceneNumber_;
 }
 
 void World::enlist(Component& component, const ComponentType& type) {

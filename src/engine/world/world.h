@@ -26,6 +26,8 @@ public:
     const std::string& sceneName() const { return sceneName_; }
     /// Destroys everything that is not kept across scenes, at once. Only between ticks.
     void beginScene(std::string name);
+    /// Counts the scenes begun, so that what was made for one scene can be let go at the next.
+    uint64_t sceneNumber() const { return sceneNumber_; }
 
     // The phases of a tick; Engine::tick puts them in order.
     void runStarts();
@@ -78,6 +80,7 @@ private:
     GameClock clock_;
     Random random_;
     std::string sceneName_;
+    uint64_t sceneNumber_ = 0;
     std::vector<std::unique_ptr<Object>> objects_;
     ObjectIndex names_;
     ObjectIndex tags_;
