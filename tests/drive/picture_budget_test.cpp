@@ -3,6 +3,7 @@
 #include "engine/content/scenes.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/world/time.h"
 #include "support/game_test.h"
 
 namespace {
@@ -52,8 +53,10 @@ TEST_P(EveryPicture, OfATestRideKeepsToTheBudget) {
     RenderStats most;
     float mostCallsAt = 0;
     float mostTrianglesAt = 0;
+    int pictures = 0;
     driver().afterTick = [&] {
         if (sceneName() != level || driver().session().isSceneFresh()) return;
+        ++pictures;
         const RenderStats stats = display().count();
         if (stats.drawCalls > most.drawCalls)
             most.drawCalls = stats.drawCalls, mostCallsAt = cameraX();
@@ -62,6 +65,9 @@ TEST_P(EveryPicture, OfATestRideKeepsToTheBudget) {
     };
     play("ride");
     driver().afterTick = nullptr;
+    // Every level takes more than ten seconds to ride, and each of them shows something.
+    EXPECT_GT(pictures, 10 * kTicksPerSecond) << "too few pictures of " << level << " counted";
+    EXPECT_GT(most.drawCalls, 0);
     EXPECT_LE(most.drawCalls, kMostDrawCalls) << "seen from x " << mostCallsAt;
     EXPECT_LE(most.triangles, kMostTriangles) << "seen from x " << mostTrianglesAt;
 }

@@ -8,7 +8,8 @@
 
 #include "engine/gui/screen_element.h"
 
-/// Those of the named pieces, shown, that the shown piece `cover` lies over on the screen.
+/// Those of the named pieces that the piece `cover` lies over on the screen. All must be shown: a
+/// name that is missing or hidden fails, rather than counting as uncovered.
 inline std::vector<std::string> piecesUnder(const std::string& cover,
                                             const std::vector<std::string>& pieces) {
     const auto shownRect = [](const std::string& name) -> std::optional<engine::Rect> {
@@ -22,6 +23,7 @@ inline std::vector<std::string> piecesUnder(const std::string& cover,
     std::vector<std::string> under;
     for (const std::string& piece : pieces) {
         const std::optional<engine::Rect> area = shownRect(piece);
+        EXPECT_TRUE(area) << piece << " is not shown";
         if (!over || !area) continue;
         if (over->x < area->x + area->width && area->x < over->x + over->width &&
             over->y < area->y + area->height && area->y < over->y + over->height) {

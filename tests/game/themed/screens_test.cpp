@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "game/themed/click_event_manager.h"
 #include "game/themed/progress.h"
+#include "support/covered_pieces.h"
 #include "support/game_test.h"
 
 namespace game::themed {
@@ -144,6 +145,13 @@ TEST_F(ThemedScreens, OneTunePlaysAtATimeAcrossScenes) {
     EXPECT_TRUE(audio().isPlaying(loadSound("themed/music_ride")));
     EXPECT_FALSE(audio().isPlaying(loadSound("themed/music_menu")));
     EXPECT_EQ(audio().listenerVolume(), 0);
+}
+
+// The note that the link went to the clipboard hides no button of the screen that shares it.
+TEST_F(ThemedScreens, TheClipboardNoteCoversNoButton) {
+    play("await Menu\nload Settings\nwait 0.5\ntap FACEBOOK\nwait 0.5");
+    EXPECT_EQ(piecesUnder("Copied note", {"HOME", "SETTINGSSOUND", "FACEBOOK"}),
+              std::vector<std::string>{});
 }
 
 }  // namespace

@@ -139,16 +139,20 @@ TEST_P(Campaign, TheWideViewIsKeptForTheWaits) {
     open();
     float widest = 0;  // degrees, from bottom to top
     float at = 0;
+    float looked = 0;  // s of the ride, away from the waits, in which the lens was read
     driver().afterTick = [&] {
         const Object* body = findNamed("body");
         if (!body) return;  // before the intro is over
         const float x = body->position().x;
-        if (isNearAWait(x) || mainCamera().fieldOfView <= widest) return;
+        if (isNearAWait(x)) return;
+        looked += kTickSeconds;
+        if (mainCamera().fieldOfView <= widest) return;
         widest = mainCamera().fieldOfView;
         at = x;
     };
     play("ride");
     driver().afterTick = {};
+    EXPECT_GT(looked, 10) << "the bike was not found away from the waits";
     EXPECT_LT(widest, 62) << "at x " << at;
 }
 
