@@ -61,10 +61,14 @@ void serverDownload(benchmark::State& state) {
 }
 BENCHMARK(serverDownload)->Threads(1)->Threads(32)->UseRealTime();
 
-/// To be compared with serverDownload on one thread.
+/// To be compared with serverDownload on one thread. The stalled clients have ten addresses, for
+/// each to stay within what one address may hold.
 void serverDownloadBeside500Stalled(benchmark::State& state) {
     std::list<RawConnection> stalled;
-    while (stalled.size() < 500) stalled.emplace_back(address()).send("GET /vantorel3d/xm");
+    while (stalled.size() < 500) {
+        const std::string from = "127.0.2." + std::to_string(1 + stalled.size() % 10);
+        stalled.emplace_back(address(), from.c_str()).send("GET /vantorel3d/xm");
+    }
     serverDownload(state);
 }
 BENCHMARK(serverDownloadBeside500Stalled)->UseRealTime();

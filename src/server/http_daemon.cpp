@@ -14,7 +14,9 @@ namespace server {
 namespace {
 
 constexpr unsigned kMostConnections = 4096;
-constexpr unsigned kIdleSeconds = 30;
+/// A connection that sends nothing for this long is closed, even in the middle of a request. Each
+/// byte starts it anew, so it takes the limit per address to stop a client that trickles.
+constexpr unsigned kIdleSeconds = 10;
 /// A body that is too long is still read to its end, or the client might never see the refusal.
 /// One that announces more than this is refused at once.
 constexpr unsigned long long kLongestDrained = 8 << 20;
@@ -54,21 +56,44 @@ Reply tooLarge() {
     return refusal(Status::TooLarge, "the request is too large");
 }
 
+Reply zeroByte() {
+    return refusal(Status::BadRequest, "the request line holds a zero byte");
+}
+
 }  // namespace
 
-/// One request while it arrives. The library calls `step` once for the head, once for each piece of
-/// the body and once at its end, and then `end` whatever has happened.
+/// One request while it arrives. The library calls `arrive` with its request line, `step` once for
+/// the head, once for each piece of the body and once at its end, and then `end` whatever has
+/// happened.
 struct HttpDaemon::Exchange {
+    size_t targetLength = 0;  // up to its first zero byte
+    bool begun = false;
     Request request;
     size_t bodySize = 0;
 
+    /// The target of the request line, as it came, before the library splits and decodes it.
+    static void* arrive(void* /*closure*/, const char* target, MHD_Connection* /*connection*/) {
+        return new Exchange{.targetLength = std::strlen(target)};
+    }
+
+    /// The library hands on the target and the version as texts that end at their first zero,
+    /// and cut in place from the one line: so the target held none exactly when the version starts
+    /// right after the zero that ends it, where a space stood. Cut short, a target can mean another
+    /// level, a name or a file.
+    bool targetIsWhole(const char* target, const char* version) const {
+        return target + targetLength + 1 == version;
+    }
+
     static MHD_Result step(void* owner, MHD_Connection* connection, const char* path,
-                           const char* method, const char* /*version*/, const char* piece,
+                           const char* method, const char* version, const char* piece,
                            size_t* pieceSize, void** slot) {
         const auto& daemon = *static_cast<const HttpDaemon*>(owner);
         auto* exchange = static_cast<Exchange*>(*slot);
         try {
-            if (!exchange) return begin(connection, path, method, slot);
+            if (!exchange->begun) {
+                if (!exchange->targetIsWhole(path, version)) return send(connection, zeroByte());
+                return exchange->begin(connection, path, method);
+            }
             if (*pieceSize > 0) {
                 exchange->receive({piece, std::exchange(*pieceSize, 0)}, daemon.largestBody_);
                 return MHD_YES;
@@ -81,18 +106,15 @@ struct HttpDaemon::Exchange {
         }
     }
 
-    static MHD_Result begin(MHD_Connection* connection, const char* path, const char* method,
-                            void** slot) {
+    MHD_Result begin(MHD_Connection* connection, const char* path, const char* method) {
         if (std::strtoull(header(connection, "Content-Length"), nullptr, 10) > kLongestDrained) {
             return send(connection, tooLarge());
         }
-        auto exchange = std::make_unique<Exchange>();
-        Request& request = exchange->request;
+        begun = true;
         request.method = method;
         request.path = path;
         request.contentType = header(connection, "Content-Type");
         MHD_get_connection_values(connection, MHD_GET_ARGUMENT_KIND, addParameter, &request);
-        *slot = exchange.release();
         return MHD_YES;
     }
 
@@ -117,7 +139,9 @@ HttpDaemon::HttpDaemon(const std::string& listen, int threads, size_t largestBod
                                MHD_OPTION_LISTEN_SOCKET, listener.socket,
                                MHD_OPTION_THREAD_POOL_SIZE, threads > 1 ? unsigned(threads) : 0U,
                                MHD_OPTION_CONNECTION_LIMIT, kMostConnections,
+                               MHD_OPTION_PER_IP_CONNECTION_LIMIT, kConnectionsPerAddress,
                                MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds,
+                               MHD_OPTION_URI_LOG_CALLBACK, &Exchange::arrive, nullptr,
                                MHD_OPTION_UNESCAPE_CALLBACK, &unescape, nullptr,
                                MHD_OPTION_NOTIFY_COMPLETED, &Exchange::end, nullptr,
                                MHD_OPTION_END);

@@ -8,6 +8,9 @@ struct MHD_Daemon;
 
 namespace server {
 
+/// What one address may hold at once: a few players behind one router, not the whole server.
+inline constexpr unsigned kConnectionsPerAddress = 64;
+
 /// Turns connections into whole requests, with libmicrohttpd. Its threads wait on all connections
 /// at once, so a slow client holds up nobody.
 class HttpDaemon {

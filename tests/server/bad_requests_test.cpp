@@ -1,6 +1,9 @@
 #include <list>
 
+#include <sys/resource.h>
+
 #include "engine/base/errors.h"
+#include "server/http_daemon.h"
 #include "server/server_test.h"
 #include "support/raw_connection.h"
 
@@ -77,9 +80,11 @@ TEST_F(ServerTest, BrokenAndStalledClientsHoldUpNobody) {
     const std::string head =
         "POST /vantorel3d/uploadxml.php HTTP/1.1\r\nHost: test\r\n"
         "Content-Type: multipart/form-data; boundary=b\r\nContent-Length: ";
-    std::list<RawConnection> stalled;
-    for (int count = 0; count < 100; ++count)
-        stalled.emplace_back(address).send(head + "99\r\n\r\n-");
+    std::list<RawConnection> stalled;  // from four addresses, each within its share
+    for (int count = 0; count < 100; ++count) {
+        const std::string from = "127.0.1." + std::to_string(1 + count % 4);
+        stalled.emplace_back(address, from.c_str()).send(head + "99\r\n\r\n-");
+    }
 
     const std::string unfinished =
         "--b\r\nContent-Disposition: form-data; name=fileUpload; filename=123456.xml\r\n\r\n" +
@@ -95,6 +100,51 @@ TEST_F(ServerTest, BrokenAndStalledClientsHoldUpNobody) {
     EXPECT_EQ(statusFor(head + "99999999999\r\n\r\n"), "413");
     EXPECT_EQ(statusFor(withBody(unfinished)), "400");
     EXPECT_EQ(statusFor(withBody(unfinished + "\r\n--b--")), "200");
+}
+
+TEST_F(ServerTest, AZeroByteInTheRequestLineIsRefused) {
+    using namespace std::string_literals;
+    publish("314152", levelText(1), "Ada");
+    upload("876544.xml", levelText(2));
+    for (const std::string& path :
+         {"/vantorel3d/xmls/314152.xml\0.png"s, "/vantorel3d/xmls/314152\0.xml"s,
+          "/vantorel3d/register.php?levelname=876544&uname=Ada\0\aevil"s,
+          "/vantorel3d/register.php?levelname=876544\0&uname=Ada"s,
+          "\0/vantorel3d/dailychanllenge.php"s}) {
+        EXPECT_THAT(RawConnection(address).get(path), StartsWith("HTTP/1.1 400"))
+            << engine::percentEncoded(path);
+    }
+    EXPECT_EQ(download("876544").status, 404);
+    EXPECT_THAT(RawConnection(address).get("/vantorel3d/xmls/314152.xml"),
+                StartsWith("HTTP/1.1 200"));
+}
+
+TEST_F(ServerTest, OneAddressCannotShutOutAnother) {
+    rlimit files{};  // both ends of every connection are in this process
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+    if (files.rlim_cur < 10'000) GTEST_SKIP() << "too few files may be open: " << files.rlim_cur;
+
+    // Past what the server takes from everybody together; some send nothing, some half a head.
+    std::list<RawConnection> held;
+    for (int count = 0; count < 4'100; ++count) {
+        RawConnection& connection = held.emplace_back(address);
+        if (count % 2 == 1) connection.send("GET /vantorel3d/xm");
+    }
+    const std::string answered = "HTTP/1.1 200";
+    EXPECT_THAT(RawConnection(address, "127.0.0.2").get("/vantorel3d/currentversion.php"),
+                StartsWith(answered));
+    EXPECT_EQ(RawConnection(address).get("/vantorel3d/currentversion.php"), "");
+
+    // Within its share, an address is answered; past it, it is shut out.
+    held.clear();
+    while (held.size() < kConnectionsPerAddress - 1) held.emplace_back(address);
+    EXPECT_THAT(RawConnection(address).get("/vantorel3d/currentversion.php"), StartsWith(answered));
+    held.emplace_back(address);
+    EXPECT_EQ(RawConnection(address).get("/vantorel3d/currentversion.php"), "");
+    EXPECT_THAT(RawConnection(address, "127.0.0.3").get("/vantorel3d/currentversion.php"),
+                StartsWith(answered));
 }
 
 TEST_F(ServerTest, ALevelMayBeCachedForGoodButItsAbsenceNotAtAll) {

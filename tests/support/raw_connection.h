@@ -10,12 +10,20 @@
 /// A bare connection to a server on the loopback, for what no proper client would send.
 class RawConnection {
 public:
-    /// `address` ends in ":PORT".
-    explicit RawConnection(const std::string& address) {
+    /// `address` ends in ":PORT". The connection comes from `from`, another loopback address if
+    /// need be. A reply that has not come within 5 s is taken to be none.
+    explicit RawConnection(const std::string& address, const char* from = "127.0.0.1") {
         const auto port = uint16_t(std::stoi(address.substr(address.rfind(':') + 1)));
         const sockaddr_in to{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
-        if (connect(socket_, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0) {
-            throw std::runtime_error("cannot connect to " + address);
+        sockaddr_in source{AF_INET, 0, {}};
+        const timeval patience{5, 0};
+        const int late = 1;  // picks the port at connect, so that many connections can share one
+        if (inet_pton(AF_INET, from, &source.sin_addr) != 1 ||
+            setsockopt(socket_, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &late, sizeof late) != 0 ||
+            bind(socket_, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
+            setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience) != 0 ||
+            connect(socket_, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0) {
+            throw std::runtime_error(std::string("cannot connect from ") + from + " to " + address);
         }
     }
     ~RawConnection() { close(socket_); }
