@@ -1,4 +1,7 @@
+#include <set>
+
 #include "engine/render/batches.h"
+#include "engine/render/picture_plan.h"
 #include "engine/render/render_fixture.h"
 #include "engine/render/shadow_casters.h"
 #include "engine/render/still_pools.h"
@@ -75,7 +78,16 @@ TEST_F(Viewing, StillThingsOfOneMaterialAreOneDrawOfThoseInViewAndAreCopiedOnce)
     std::vector<Batch> batches = draw();
     ASSERT_EQ(batches.size(), 2);
     const Batch& pool = batches[0].still ? batches[0] : batches[1];
-    EXPECT_EQ(pool.mesh->submeshes[pool.submesh].indices.size(), 3 * 6);  // three in view
+    const std::vector<uint32_t>& listed = pool.mesh->submeshes[pool.submesh].indices;
+    EXPECT_EQ(listed.size(), 3 * 6);  // three in view
+    std::set<int> standing;           // the squares that the listed triangles fall in, by their x
+    for (size_t i = 0; i + 2 < listed.size(); i += 3) {
+        Vec3 middle{};
+        for (size_t corner = i; corner < i + 3; ++corner)
+            middle += pool.mesh->positions[listed[corner]];
+        standing.insert(int(std::round(middle.x / 3)));
+    }
+    EXPECT_EQ(standing, (std::set<int>{0, 2, 4})) << "each copy is drawn where it stands";
     const size_t vertices = pool.mesh->positions.size();
     const uint64_t version = pool.mesh->indicesVersion();
     draw();
@@ -89,6 +101,25 @@ TEST_F(Viewing, StillThingsOfOneMaterialAreOneDrawOfThoseInViewAndAreCopiedOnce)
     EXPECT_EQ(pool.mesh->positions.size(), vertices) << "copied again";
     squares[0]->material().color = kBlack;
     EXPECT_EQ(draw().size(), 3);
+}
+
+TEST_F(Viewing, NeighbouringSeeThroughThingsThatLookAlikeAreOneDraw) {
+    // From far to near: two that look alike, each with a material of its own, then one unlike
+    // them, then one like the first two, which must not jump the queue.
+    const Material glow{.color = {1, 0.8f, 0.3f, 0.5f}, .blend = Blend::Alpha};
+    Material smoke = glow;
+    smoke.color = {0.5f, 0.5f, 0.5f, 0.5f};
+    const std::array materials{glow, glow, smoke, glow};
+    for (size_t i = 0; i < materials.size(); ++i) {
+        addSquare({0, 0, 4 - float(i)}, 1, std::make_shared<Material>(materials[i]));
+    }
+    PicturePlanner planner;
+    const std::vector<Batch>& batches = planner.plan(camera_.view(), 64).batches.seeThrough;
+    ASSERT_EQ(batches.size(), 3);
+    const Mesh& joined = *batches[0].mesh;
+    EXPECT_EQ(joined.submeshes[batches[0].submesh].indices.size(), 2 * 6);
+    EXPECT_EQ(joined.bounds().size().z, 1) << "both squares, each where it stands";
+    EXPECT_EQ(batches[1].material->color, smoke.color);
 }
 
 /// A metre square of 20 by 20 quads, red to the left of x = 0.5 and blue to the right, untextured.
@@ -128,6 +159,22 @@ TEST_F(Viewing, FarOffACoarserCopyStandsInThatKeepsItsColoursAndShape) {
         list.add(mesh, Material{}, Mat4(1), {.coarsen = true});
         ASSERT_EQ(list.items().size(), 1);
         EXPECT_EQ(list.items()[0].mesh == &mesh, distance < 100) << distance;
+    }
+
+    // So many times as large and as far off, it looks the same and is drawn from the same copy.
+    const auto shown = [&](float scale, float distance) {
+        View view;
+        view.position = Vec3(0.5f, 0.5f, -distance) * scale;
+        list.begin(view);
+        Mat4 scaled(scale);
+        scaled[3][3] = 1;
+        list.add(mesh, Material{}, scaled, {.coarsen = true});
+        return list.items().at(0).mesh;
+    };
+    for (const float distance : {5.0f, 20.0f, 200.0f}) {
+        for (const float scale : {0.1f, 10.0f}) {
+            EXPECT_EQ(shown(scale, distance), shown(1, distance)) << scale << " times as large";
+        }
     }
 }
 
