@@ -90,6 +90,14 @@ void Connection::checkWhole() {
     }
 }
 
+void removeEmpty(const std::string& file) {
+    std::error_code ignored;
+    if (std::filesystem::file_size(file, ignored) != 0) return;
+    for (const char* journal : {"", "-journal", "-wal", "-shm"}) {
+        std::filesystem::remove(file + journal, ignored);
+    }
+}
+
 std::string keepAside(const std::string& file) {
     std::string aside;
     for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number) {

@@ -30,6 +30,9 @@ private:
 /// database, but nothing that writes one leaves it so: it was cut short or overwritten.
 void refuseEmpty(const std::string& file);
 
+/// Removes the file and its journals if the file is empty.
+void removeEmpty(const std::string& file);
+
 /// Renames a damaged file, with its journals, to the first free FILE.unreadable-N, which it
 /// returns. Throws std::filesystem::filesystem_error.
 std::string keepAside(const std::string& file);

@@ -27,10 +27,15 @@ LevelStore::LevelStore(const std::string& folder)
     : file_(std::filesystem::path(folder) / "levels.db") {
     std::error_code ignored;  // opening the file reports it
     std::filesystem::create_directories(folder, ignored);
+    const bool isNew = !std::filesystem::exists(file_, ignored);
     try {
         open();
     } catch (const database::Error& error) {
-        if (error.isDiskTrouble()) throw;
+        if (error.isDiskTrouble()) {
+            // A full disk leaves a new file empty, which the next start would take for damage.
+            if (isNew) database::removeEmpty(file_);
+            throw;
+        }
         keptAside_ = database::keepAside(file_);
         engine::logWarning(
             "The levels are unreadable ({}). They are kept as {}; the level server "

@@ -56,13 +56,17 @@ bool journalsOfAnotherUser(const std::string& folder) {
     return setgid(kNobody) == 0 && setuid(kNobody) == 0;
 }
 
-/// The folder on a file system mounted read-only, seen so by this process alone.
-bool readOnlyDisk(const std::string& folder) {
+/// Gives this process mounts of its own, which it may change without touching anybody else's.
+bool ownMounts() {
     const uid_t user = geteuid();
     if (unshare(user == 0 ? CLONE_NEWNS : CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
     if (user != 0) std::ofstream("/proc/self/uid_map") << "0 " << user << " 1";
-    return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-           mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+    return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+/// The folder on a file system mounted read-only, seen so by this process alone.
+bool readOnlyDisk(const std::string& folder) {
+    return ownMounts() && mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
            mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
 }
 
@@ -121,6 +125,32 @@ TEST(AStoreThatCannotBeWritten, IsLeftAsItIsAndTheServerSaysSo) {
             EXPECT_EQ(client.download(numberedCode(number)).body, levelText(number));
         }
     }
+}
+
+TEST(AStoreThatCannotBeWritten, LeavesNoEmptyFileOnAFullDisk) {
+    const TemporaryFolder root;
+    const std::string folder = root.path() + "/data";
+    fs::create_directories(folder);
+    ChildProcess process([&](const auto& say) {
+        // The folder on a small disk, seen so by this process alone, and filled.
+        if (!ownMounts() || mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") != 0) {
+            return say("cannot restrict");
+        }
+        std::ofstream(folder + "/filling") << std::string(64 * 1024, '.');
+        try {
+            const LevelServer server({.dataFolder = folder});
+            say("started");
+        } catch (const std::exception& error) {
+            say(error.what());
+        }
+        std::string left;
+        for (const auto& [name, bytes] : contents(folder)) left += name + " ";
+        say(left);
+    });
+    const std::string said = process.hear();
+    if (said == "cannot restrict") GTEST_SKIP() << "this system cannot make a disk";
+    EXPECT_THAT(said, testing::HasSubstr("full"));
+    EXPECT_EQ(process.hear(), "filling ");
 }
 
 }  // namespace
