@@ -22,9 +22,13 @@ struct GameFace {
     const char* title;
     const char* firstScene;
     const char* icon;
+    /// The lock file in the data folder, which both games share. Each keeps a second copy of
+    /// itself out; their saved progress lies in one file, where each keeps to keys of its own. The
+    /// main game's has the name that both games took when only one of them could run at a time.
+    const char* lock;
 };
-constexpr GameFace kMainGame{"Vantorel 3D", "Splash", "ui/icon"};
-constexpr GameFace kThemedGame{"Pellwyn Ride", "Startup", "themed/icon"};
+constexpr GameFace kMainGame{"Vantorel 3D", "Splash", "ui/icon", "lock"};
+constexpr GameFace kThemedGame{"Pellwyn Ride", "Startup", "themed/icon", "pellwyn.lock"};
 
 const GameFace& faceOf(const Options& options) {
     return options.game == "themed" ? kThemedGame : kMainGame;
@@ -34,6 +38,7 @@ EngineOptions engineOptions(Program program, const Options& options) {
     EngineOptions made{.assetFolders = options.assetFolders,
                        .sceneFolders = {options.game + "/"},
                        .dataFolder = options.dataFolder,
+                       .dataLock = faceOf(options).lock,
                        .width = options.width,
                        .height = options.height,
                        .seed = options.seed,

@@ -10,12 +10,12 @@
 namespace engine {
 namespace {
 
-int openLockFile(const std::filesystem::path& folder) {
+int openLockFile(const std::filesystem::path& folder, const std::string& name) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (!error) {
         // Closed on exec, or a browser opened from the game would keep holding the lock.
-        const int descriptor = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        const int descriptor = open((folder / name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
         if (descriptor >= 0) return descriptor;
         error.assign(errno, std::generic_category());
     }
@@ -25,7 +25,8 @@ int openLockFile(const std::filesystem::path& folder) {
 
 }  // namespace
 
-FolderLock::FolderLock(const std::filesystem::path& folder) : descriptor_(openLockFile(folder)) {
+FolderLock::FolderLock(const std::filesystem::path& folder, const std::string& name)
+    : descriptor_(openLockFile(folder, name)) {
     if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(descriptor_);
         throw FatalError(fmt::format(

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace engine {
 
-/// Keeps other copies of the game out of a folder. The system frees it however the program ends.
+/// Keeps other copies of a program out of a folder. The system frees it however the program ends.
+/// Programs that hold locks of different names share the folder.
 class FolderLock {
 public:
-    /// Makes the folder if need be. One that is in use or cannot be written is a FatalError.
-    explicit FolderLock(const std::filesystem::path& folder);
+    /// Makes the folder if need be. One whose lock of that name is held, or that cannot be
+    /// written, is a FatalError.
+    FolderLock(const std::filesystem::path& folder, const std::string& name);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;

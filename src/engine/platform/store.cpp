@@ -11,8 +11,8 @@
 
 namespace engine {
 
-Store::Store(const std::string& folder) {
-    if (!folder.empty()) file_ = std::make_unique<StoreFile>(folder, values_);
+Store::Store(const std::string& folder, const std::string& lock) {
+    if (!folder.empty()) file_ = std::make_unique<StoreFile>(folder, lock, values_);
 }
 
 Store::~Store() {

@@ -15,9 +15,11 @@ using StoredValue = std::variant<int, std::string>;
 /// reaches the disk together or not at all, so a purchase is never half saved.
 class Store : public Service<Store> {
 public:
-    /// Kept in `folder`, which is made if need be; with no folder nothing is saved. A folder that
-    /// another copy of the game is using is a FatalError. An unreadable store is moved aside.
-    explicit Store(const std::string& folder = {});
+    /// Kept in `folder`, which is made if need be; with no folder nothing is saved. A folder whose
+    /// lock of the name `lock` another copy of the program holds is a FatalError. Programs that
+    /// hold locks of other names share the folder's store, each writing only the keys it changed,
+    /// so they keep apart by keeping to keys of their own. An unreadable store is moved aside.
+    explicit Store(const std::string& folder = {}, const std::string& lock = "lock");
     /// Saves what has not been saved yet.
     ~Store();
 

@@ -12,8 +12,8 @@ constexpr std::chrono::seconds kRetryInterval{2};
 
 }  // namespace
 
-StoreFile::StoreFile(const std::filesystem::path& folder, Values& values)
-    : lock_(folder), file_(folder / "progress.db") {
+StoreFile::StoreFile(const std::filesystem::path& folder, const std::string& lock, Values& values)
+    : lock_(folder, lock), file_(folder / "progress.db") {
     try {
         values = read();
     } catch (const database::Error& error) {

@@ -15,8 +15,8 @@ class StoreFile {
 public:
     using Values = TextMap<StoredValue>;
 
-    /// Fills `values` with what was saved.
-    StoreFile(const std::filesystem::path& folder, Values& values);
+    /// Fills `values` with what was saved. `lock` names the lock of the program that saves.
+    StoreFile(const std::filesystem::path& folder, const std::string& lock, Values& values);
     ~StoreFile();
 
     bool wasMovedAside() const { return movedAside_; }

@@ -26,7 +26,7 @@ struct Engine::Subsystems {
         : assets(options.assetFolders),
           layers(assets.data("config", "layers")),
           screen(options.width, options.height),
-          store(options.dataFolder),
+          store(options.dataFolder, options.dataLock),
           services(options.unattended ? std::make_unique<RecordingServices>()
                                       : makeDesktopServices()),
           audio(!options.unattended),

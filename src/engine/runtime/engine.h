@@ -11,6 +11,7 @@ struct EngineOptions {
     std::vector<std::string> assetFolders;
     std::vector<std::string> sceneFolders;  // see Scenes
     std::string dataFolder;                 // empty: nothing is saved
+    std::string dataLock = "lock";          // keeps a second copy of this program out of it
     int width = 1280;
     int height = 720;
     uint64_t seed = 0;

@@ -236,5 +236,34 @@ TEST_F(StoreTest, ASecondCopyOfTheGameIsRefused) {
     EXPECT_THROW(Store{folder.path()}, FatalError);
 }
 
+// Two games on one data folder, each under a lock of its own, writing in turns while both run.
+TEST_F(StoreTest, ProgramsWithLocksOfTheirOwnShareTheFolderAndKeepEachOthersSaves) {
+    const std::string go = folder.path() + "/go";
+    ChildProcess mainGame([&](const auto& say) {
+        Store saved(folder.path(), "lock");
+        saved.setInt("Cash", 1);
+        if (saved.flush()) say("open");
+        while (!std::filesystem::exists(go)) std::this_thread::yield();
+        saved.setInt("Cash", 2);
+        if (saved.flush()) say("saved");
+        pause();
+    });
+    ASSERT_EQ(mainGame.hear(), "open");
+    {
+        Store other(folder.path(), "other.lock");
+        EXPECT_EQ(other.getInt("Cash"), 1);
+        other.setInt("TotalCoins", 7);
+        ASSERT_TRUE(other.flush());
+        folder.write("go", "");
+        ASSERT_EQ(mainGame.hear(), "saved");
+        other.setInt("TotalCoins", 8);
+        ASSERT_TRUE(other.flush());
+    }
+    mainGame.kill();
+    const Store later(folder.path(), "other.lock");
+    EXPECT_EQ(later.getInt("Cash"), 2);
+    EXPECT_EQ(later.getInt("TotalCoins"), 8);
+}
+
 }  // namespace
 }  // namespace engine
