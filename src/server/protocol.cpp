@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/text.h"
+#include "levelformat/creator_name.h"
 #include "levelformat/level.h"
 #include "levelformat/level_code.h"
-#include "server/creator_name.h"
 #include "server/multipart.h"
 #include "server/shipped_content.h"
 
@@ -103,7 +103,7 @@ Reply Protocol::registration(const Request& request) {
     const std::string_view code = codeOfQuery(request);
     const std::optional<std::string_view> creator = request.parameter("uname");
     if (code.empty()) return badCode();
-    if (!creator || !isCreatorName(*creator)) {
+    if (!creator || !levelformat::isCreatorName(*creator)) {
         return refusal(Status::BadRequest, "uname must be up to 40 printable characters of UTF-8");
     }
     if (!store_.registerLevel(code, *creator, clock_())) {

@@ -6,9 +6,9 @@
 
 #include "engine/base/errors.h"
 #include "engine/base/node.h"
+#include "levelformat/creator_name.h"
 #include "levelformat/level.h"
 #include "levelformat/level_code.h"
-#include "server/creator_name.h"
 
 namespace server {
 namespace {
@@ -32,7 +32,7 @@ std::vector<NewLevel> readStarterLevels(const std::string& assetFolder) {
     const engine::Node list = engine::readYamlFile(listFile);
     for (const engine::Node& entry : list.asMap()) {
         if (!levelformat::isLevelCode(entry.key)) entry.fail("expected a level code");
-        if (!isCreatorName(entry.asText())) entry.fail("expected a creator name");
+        if (!levelformat::isCreatorName(entry.asText())) entry.fail("expected a creator name");
         std::string problem;
         const auto level =
             levelformat::readLevel(readFile(folder + levelformat::fileNameOf(entry.key)), &problem);

@@ -1,5 +1,7 @@
 #include "game/editor/inventory.h"
 
+#include <fmt/core.h>
+
 #include "engine/content/templates.h"
 #include "engine/gui/gui.h"
 #include "engine/input/input.h"
@@ -42,6 +44,7 @@ TexturePtr Inventory::icon(int button) {
 }
 
 void Inventory::describe(Schema& schema) {
+    schema.field("pieceCount", pieceCount);
     schema.field("bg", bg);
     schema.field("nextbtnStyle", nextbtnStyle);
     schema.field("prevbtnStyle", prevbtnStyle);
@@ -51,8 +54,14 @@ void Inventory::onStart() {
     for (int button = 0; button < kButtons; ++button) gSty[button].background = icon(button);
 }
 
+size_t Inventory::piecesPlaced() {
+    return size_t(std::ranges::count_if(MainView::allobjs,
+                                        [](const Ref<Object>& piece) { return bool(piece); }));
+}
+
 // The scroll view follows the drag by itself.
 void Inventory::onFrame() {
+    showPieceCount();
     if (input().touches().empty()) return;
     const Touch& touch = input().touches().front();
     InventoryMoving = false;
@@ -88,6 +97,17 @@ void Inventory::onInterface() {
     drawScrollButtons(content.width - view.width);
 }
 
+void Inventory::showPieceCount() const {
+    const size_t count = piecesPlaced();
+    constexpr size_t kMost = levelformat::kMostServedPieces;
+    if (count < kCountShownFrom || IsTestingModeEnabled) {
+        pieceCount->text.clear();
+    } else {
+        pieceCount->text = count < kMost ? fmt::format("{} of {} pieces", count, kMost)
+                                         : fmt::format("{} pieces: the level is full", kMost);
+    }
+}
+
 void Inventory::drawScrollButtons(float range) {
     const float scale = layoutScale();
     const auto scrollButton = [&](float x, const GuiStyle& style, float step) {
@@ -109,6 +129,8 @@ void Inventory::checkButtonsClick() {
 }
 
 void Inventory::creatObject(std::string_view name) {
+    // A level server would refuse the level, and the player would learn it only at the end.
+    if (piecesPlaced() >= levelformat::kMostServedPieces) return playUiSound("denied");
     editorSound().Checksound(Leveleditorsound::kCreate);
     const Ray raay = mainCamera().screenRay(input().pointer());
     point = raay.at(kReach);

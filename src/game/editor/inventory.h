@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/gui/screen_text.h"
 #include "engine/gui/style.h"
 #include "game/core/editor_state.h"
+#include "levelformat/level.h"
 
 namespace game {
 
@@ -15,6 +17,10 @@ public:
 
     static TexturePtr icon(int button);
 
+    /// Shown as a level comes near the most pieces that a level server takes.
+    static constexpr size_t kCountShownFrom = levelformat::kMostServedPieces * 9 / 10;
+
+    Ref<ScreenText> pieceCount;
     GuiStyle bg;
     GuiStyle nextbtnStyle;
     GuiStyle prevbtnStyle;
@@ -22,8 +28,10 @@ public:
     Ref<Object> tempp;      // the piece made last
     std::string Tempstr;    // the button pressed last: "button7"
 
-    /// Makes a piece under the pointer and selects it. An unknown name makes nothing.
+    /// Makes a piece under the pointer and selects it. An unknown name makes nothing, and neither
+    /// does any once the level holds as many pieces as a level server takes.
     void creatObject(std::string_view name);
+    static size_t piecesPlaced();
     /// Makes the piece of the button that `Tempstr` names.
     void checkButtonsClick();
 
@@ -34,6 +42,7 @@ public:
 
 private:
     void drawScrollButtons(float range);
+    void showPieceCount() const;
     /// Keeps the camera still while the bar scrolls.
     static void holdCamera();
 

@@ -9,6 +9,7 @@
 #include "game/core/loading.h"
 #include "game/core/menu_state.h"
 #include "game/singlemenu/single_menu.h"
+#include "levelformat/creator_name.h"
 
 namespace game {
 
@@ -20,7 +21,6 @@ constexpr std::array kThemeButtons{Theme1btn, Theme2btn, Theme3btn, Theme4btn, T
 constexpr std::array kThemeFaces{"ni8", "fantasy", "ice", "desert", "sky scrapper"};  // unchosen
 constexpr std::array kDistanceButtons{Distance1btn, Distance2btn, Distance3btn};
 constexpr std::array kDistanceFaces{"1000mtr", "5000mtr", "10000mtr"};
-constexpr int kLongestName = 40;
 
 std::string markOf(Name themeButton) {
     return std::string(themeButton) + "Select";
@@ -105,7 +105,8 @@ void SingleMenu::Createlvldown() {
 void SingleMenu::drawNameField() {
     const int width = screenWidth();
     gui().textField({width / createlvlnametext, screenHeight() / 1.17, width / 5.5, width / 35},
-                    CreateLevelNametext, kLongestName, username_style);
+                    CreateLevelNametext, levelformat::kLongestCreatorName, username_style);
+    CreateLevelNametext = levelformat::creatorNameFrom(CreateLevelNametext);
 }
 
 bool SingleMenu::isFormComplete() const {

@@ -6,6 +6,7 @@
 
 #include "engine/base/text.h"
 #include "engine/platform/store.h"
+#include "levelformat/creator_name.h"
 #include "levelformat/level.h"
 
 namespace game {
@@ -91,8 +92,9 @@ std::string textOf(const std::string& code) {
     return store().getText(code);
 }
 
+// One saved before the name field kept to the server's rule may hold what the server refuses.
 std::string creatorOf(const std::string& code) {
-    return store().getText(code + kCreator);
+    return levelformat::creatorNameFrom(store().getText(code + kCreator));
 }
 
 // A save may hold any number here; the lists pick a thumbnail by it.

@@ -5,12 +5,16 @@
 #include "game/userlevels/publish_screen.h"
 #include "game/userlevels/server_address.h"
 #include "game/userlevels/top_list.h"
+#include "levelformat/level.h"
 #include "levelformat/level_code.h"
 
 namespace game {
 namespace {
 
+using levelformat::ServedLimit;
+
 constexpr int kCodeTaken = 409;
+constexpr int kTooLarge = 413;
 constexpr int kMostCodesTried = 5;
 
 WebRequest upload(const OwnLevel& level) {
@@ -30,8 +34,11 @@ WebRequest registration(const OwnLevel& level) {
 
 }  // namespace
 
+// Every level is held to our limits before it is sent, so a server that still finds one too large
+// keeps smaller limits of its own: the level's size is all that the player can be told.
 void LevelParser::reportPublishFailure(const WebReply& reply, float y, float buttonY) {
     if (reply.status == 0) return showNetworkError(y, buttonY);
+    if (reply.status == kTooLarge) return showPublishRefused(y, buttonY, ServedLimit::bytes);
     showPublishRefused(y, buttonY);
 }
 
@@ -76,6 +83,12 @@ Routine LevelParser::hitCountPlay(std::string code) {
 }
 
 Routine LevelParser::UploadData(Submission level) {
+    // Every server would refuse it, for a reason that the player can mend.
+    if (const auto limit = levelformat::readWithinServedLimits(level.text).broken) {
+        showPublishRefused(0.27f, 0.28f, limit);
+        localSaveFun(level);
+        co_return;
+    }
     WebReply reply = co_await upload(level);
     for (int tried = 1; reply.status == kCodeTaken && tried < kMostCodesTried; ++tried) {
         takeNewCode(level);

@@ -27,6 +27,8 @@ void ServerPopups::describePopups(Schema& schema) {
     schema.field("shade", shade);
     schema.field("refusedFace", refusedFace);
     schema.field("unopenedFace", unopenedFace);
+    schema.field("tooManyPiecesFace", tooManyPiecesFace);
+    schema.field("tooLargeFace", tooLargeFace);
 }
 
 void ServerPopups::showNetworkError(float y, float buttonY) {
@@ -34,9 +36,13 @@ void ServerPopups::showNetworkError(float y, float buttonY) {
     showErrorPopup(hasNoServer() && unopenedFace ? unopenedFace : unreachableFace_, y, buttonY);
 }
 
-void ServerPopups::showPublishRefused(float y, float buttonY) {
+void ServerPopups::showPublishRefused(float y, float buttonY,
+                                      std::optional<levelformat::ServedLimit> limit) {
     if (!unreachableFace_) unreachableFace_ = errorPopup->texture;
-    showErrorPopup(refusedFace ? refusedFace : unreachableFace_, y, buttonY);
+    TexturePtr face = refusedFace ? refusedFace : unreachableFace_;
+    if (limit == levelformat::ServedLimit::pieces && tooManyPiecesFace) face = tooManyPiecesFace;
+    if (limit == levelformat::ServedLimit::bytes && tooLargeFace) face = tooLargeFace;
+    showErrorPopup(face, y, buttonY);
 }
 
 void ServerPopups::showErrorPopup(const TexturePtr& face, float y, float buttonY) {

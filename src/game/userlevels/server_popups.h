@@ -2,6 +2,7 @@
 
 #include "engine/gui/screen_picture.h"
 #include "game/core/game.h"
+#include "levelformat/level.h"
 
 namespace game {
 
@@ -20,6 +21,8 @@ public:
     Ref<Object> shade;
     TexturePtr refusedFace;   // the network popup's face when the server answered with a refusal
     TexturePtr unopenedFace;  // and when the game's own server could not open its levels
+    TexturePtr tooManyPiecesFace;  // when a level is refused for one of the limits of every server
+    TexturePtr tooLargeFace;
 
     void ShowLoading() const { loadingscreen->object().setActive(true); }
     void HideLoading() const { loadingscreen->object().setActive(false); }
@@ -29,8 +32,10 @@ protected:
 
     /// The heights are those of the popup and of its button.
     void showNetworkError(float y = 0.27f, float buttonY = 0.28f);
-    /// The network popup, telling that the server was reached but would not take the level.
-    void showPublishRefused(float y, float buttonY);
+    /// The network popup, telling that the server was reached but would not take the level, or
+    /// that the level passes a limit that it holds to, which it names.
+    void showPublishRefused(float y, float buttonY,
+                            std::optional<levelformat::ServedLimit> limit = {});
     void hideNetworkError();
     void showInvalidCode();
     void hideInvalidCode();

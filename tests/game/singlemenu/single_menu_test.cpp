@@ -87,7 +87,8 @@ TEST_F(SingleMenuTest, ClosingTheFormTakesItsFieldAndItsQuestionAlong) {
     expectShown({"Create"});
     play("type Lost");
     visit({"Create", "Theme1", "Distance3"});
-    play("type Ada\ntap CreateStarts\nexpect stored myuname Ada");
+    // Characters that a level server refuses in a name never reach it: a delete, a next line.
+    play("type Ada\x7f\xc2\x85\ntap CreateStarts\nexpect stored myuname Ada");
     visit({"creatlvlback"});
     expectShown({"areyousure", "yes", "createAlpha"}, false);
 }

@@ -17,6 +17,7 @@ namespace {
 
 using namespace game;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr const char* kTakenCode = "314152";  // a starter level's
 
@@ -35,10 +36,15 @@ bool drawsText(std::u32string_view start) {
 class PublishingTest : public GameTest {
 protected:
     /// Opens a saved, unpublished level, a straight track, and rides it to its completion screen.
+    /// `pieces` beyond the track's ten lie in rows far below it.
     void finishDraft(const std::string& code, const std::string& scene = "LevelEditor",
-                     int flips = 0) {
+                     int flips = 0, size_t pieces = 10) {
         levelformat::Level level{.theme = 2, .length = 1, .pieces = {}};
         for (int x = 17; x < 250; x += 25) level.pieces.push_back({"BoxBiglThin", float(x), -5, 0});
+        for (size_t more = 0; level.pieces.size() < pieces; ++more) {
+            level.pieces.push_back(
+                {"BoxSmallThin", 20 + float(more % 40) * 10, -60 - float(more / 40) * 2, 0});
+        }
         text = levelformat::writeLevel(level);
         play("wait 0.1");
         device::save({code, text, "Ada", level.theme, level.length});
@@ -194,6 +200,25 @@ TEST_F(PublishingTest, ARefusedRegistrationSaysSoAndNotThatTheServerIsAway) {
             tap Fba_lvl
             wait 1
             expect texture errorPopup network_error)");
+}
+
+// The editor keeps a level within what a server takes, but one saved before it did may pass it:
+// it is not sent, and the player learns which limit it passed.
+TEST_F(PublishingTest, ALevelOfMorePiecesThanAServerTakesIsRefusedWithTheLimitNamed) {
+    constexpr size_t kMost = levelformat::kMostServedPieces;
+    finishDraft("111111", "LevelEditor", 0, kMost + 1);
+    play(R"(tap Fba_lvl
+            wait 1
+            expect pos errorPopup * 0.27 *
+            expect texture errorPopup too_many_pieces
+            expect stored 111111ispublished false
+            tap neterrorokbtn)");
+    EXPECT_THAT(textOnServer("111111"), Not(HasSubstr("<levels")));
+
+    finishDraft("222222", "LevelEditor", 0, kMost);
+    play(R"(tap Fba_lvl
+            wait 1
+            expect stored 222222ispublished true)");
 }
 
 TEST_F(PublishingTest, LeavingWithoutPublishingKeepsTheLevel) {

@@ -1,15 +1,14 @@
-#include "server/creator_name.h"
+#include "levelformat/creator_name.h"
 
 #include <array>
 #include <bit>
 #include <optional>
 
-namespace server {
+namespace levelformat {
 namespace {
 
-constexpr int kMostCharacters = 40;
-
-/// Takes one character off the front of a UTF-8 text; nothing when the bytes there are none.
+/// Takes one character off the front of a UTF-8 text; nothing when the bytes there are none, with
+/// the text then in no known place.
 std::optional<char32_t> takeCharacter(std::string_view& text) {
     // By the number of bytes: anything lower has a shorter spelling, which alone is allowed.
     constexpr std::array<char32_t, 5> kLowest{0, 0, 0x80, 0x800, 0x10000};
@@ -35,12 +34,23 @@ bool isControl(char32_t character) {
 
 }  // namespace
 
-bool isCreatorName(std::string_view text) {
-    for (int count = 0; count < kMostCharacters && !text.empty(); ++count) {
+std::string creatorNameFrom(std::string_view text) {
+    std::string name;
+    for (int count = 0; count < kLongestCreatorName && !text.empty();) {
+        const std::string_view rest = text;
         const std::optional<char32_t> character = takeCharacter(text);
-        if (!character || isControl(*character)) return false;
+        if (!character) {
+            text = rest.substr(1);  // one byte at a time, so that what follows it still counts
+        } else if (!isControl(*character)) {
+            name += rest.substr(0, rest.size() - text.size());
+            ++count;
+        }
     }
-    return text.empty();
+    return name;
 }
 
-}  // namespace server
+bool isCreatorName(std::string_view text) {
+    return creatorNameFrom(text) == text;
+}
+
+}  // namespace levelformat
