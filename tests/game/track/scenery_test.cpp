@@ -1,7 +1,12 @@
 #include <fmt/format.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particles.h"
+#include "engine/render/renderer.h"
+#include "engine/runtime/display.h"
+#include "engine/terrain/ground.h"
+#include "engine/world/world.h"
 #include "game/core/ride_state.h"
 #include "support/game_test.h"
 
@@ -100,6 +105,97 @@ TEST_F(Scenery, TheSandstormKeepsItsPlaceOverConsecutiveTicks) {
     EXPECT_EQ(leapUndone, "");
     EXPECT_EQ(bare, "");
     EXPECT_GE(leaps, 4) << "the storm stays with the rider";
+}
+
+// Level 12's finish grandstand carries the event's banner, and from 12 m before it until the rider
+// is past it none of the track's flags, boards and fences stands in front of it. Each picture is
+// drawn a second time with a bare copy of the track in place of the dressed one: what differs on
+// the banner is what the props hide of it.
+TEST_F(Scenery, NothingBesideTheTrackHidesTheBannerOfTheLastGrandstand) {
+    play("load LEVEL12\n tap Skip\n ride to 645");
+    const auto spans = [](const Object& object, float x) {
+        const Ground* ground = object.find<Ground>();
+        return ground && object.active() &&
+               object.position().x + ground->profile.stations().front().position.x < x &&
+               object.position().x + ground->profile.stations().back().position.x > x;
+    };
+    // The banner's corners, on the front of the stand whose middle is at (664, 3, 7).
+    const std::array<Vec3, 2> banner = {Vec3(657, 2.15f, 6.35f), Vec3(671, 3.25f, 6.35f)};
+    MeshRenderer* stand = nullptr;
+    Ground* track = nullptr;
+    for (const auto& object : world().objects()) {
+        if (glm::distance(object->position(), Vec3(664, 3, 7)) < 0.01f) {
+            stand = object->find<MeshRenderer>();
+        }
+        if (spans(*object, 664)) track = &object->get<Ground>();
+    }
+    ASSERT_TRUE(stand && track);
+    Object& bare = world().create("Bare track");
+    bare.setPosition(track->object().position());
+    bare.add<Ground>([&](Ground& ground) {
+        ground.style = track->style;
+        ground.profile = track->profile;
+        ground.floor = track->floor;
+        ground.bare = true;
+    });
+    play("wait 0.02");
+    bare.setActive(false);  // in the world only for its pictures
+
+    Display& display = driver().session().display();
+    const auto picture = [&] {
+        display.draw(false);
+        return display.renderer().picture();
+    };
+    float worst = 0;  // the share of the banner that is hidden
+    float worstAt = 0;
+    int looks = 0;
+    while (named("body").position().x < 672 && !game::riderHasCrashed()) {
+        play("wait 0.1");
+        Vec2 low(1e9f);
+        Vec2 high(-1e9f);
+        for (const float x : {banner[0].x, banner[1].x}) {
+            for (const float y : {banner[0].y, banner[1].y}) {
+                const Vec2 seen(mainCamera().worldToScreen({x, y, banner[0].z}));
+                low = glm::min(low, seen);
+                high = glm::max(high, seen);
+            }
+        }
+        const Image dressed = picture();
+        track->setEnabled(false);
+        bare.setActive(true);
+        const Image plain = picture();
+        stand->setEnabled(false);
+        const Image empty = picture();
+        stand->setEnabled(true);
+        bare.setActive(false);
+        track->setEnabled(true);
+
+        int shown = 0;
+        int hidden = 0;
+        for (int row = 0; row < dressed.height; ++row) {
+            const float y = float(dressed.height - 1 - row);  // the screen's y counts from below
+            if (y < low.y || y > high.y) continue;
+            for (int column = int(std::max(low.x, 0.f));
+                 column <= int(std::min(high.x, float(dressed.width - 1))); ++column) {
+                const size_t at = 4 * (size_t(row) * dressed.width + column);
+                const auto differs = [at](const Image& a, const Image& b) {
+                    int difference = 0;
+                    for (size_t c = 0; c < 3; ++c)
+                        difference += std::abs(a.pixels[at + c] - b.pixels[at + c]);
+                    return difference > 24;
+                };
+                if (!differs(plain, empty)) continue;  // not the stand
+                ++shown;
+                hidden += differs(dressed, plain) ? 1 : 0;
+            }
+        }
+        if (shown == 0) continue;
+        ++looks;
+        const float share = float(hidden) / float(shown);
+        if (share > worst) worst = share, worstAt = named("body").position().x;
+    }
+    EXPECT_GT(looks, 10);
+    EXPECT_LT(worst, 0.05f) << "with the bike at x " << worstAt;
 }
 
 }  // namespace

@@ -21,7 +21,10 @@ float iterationsOver(int divisor) {
 }  // namespace
 
 void Motorcycle_Controller::onPhysicsStep() {
-    if (!isControllable) return dirt->stop();
+    if (!isControllable) {
+        senseGround();  // a salute watches a fallen rider's wheels too
+        return dirt->stop();
+    }
     if (rearWheel->isSleeping()) {
         rearWheel->wake();
     } else if (frontWheel->isSleeping()) {
@@ -36,7 +39,10 @@ void Motorcycle_Controller::onPhysicsStep() {
     } else if (right) {
         leanForward();
     }
+    senseGround();
+}
 
+void Motorcycle_Controller::senseGround() {
     const std::optional<RayHit> hit = probeBelow(*rearWheel, 0.2f);
     onGround = hit && hit->object->tag() == "Ground";
     inAir = !hit;

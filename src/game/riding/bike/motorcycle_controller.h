@@ -53,6 +53,8 @@ private:
     void fall();
     Routine reloadlevel(float wait);
 
+    /// Reads onGround and inAir from what lies under the rear wheel, after the step's forces.
+    void senseGround();
     void limitAirSpeed();
     void applyThrottle();
     void applyBrake();
