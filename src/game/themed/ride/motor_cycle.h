@@ -34,6 +34,9 @@ protected:
     void findParts();
     void readVelocity() { bikeVelocity = rearWheel->get<RigidBody>().velocity().x; }
     float vx() const { return body->velocity().x; }
+    /// Slower than walking with a wheel on the ground. A bike reared up on its back wheel or
+    /// tipped onto its front one counts too, which the ground test along its own down axis misses.
+    bool standsStill() const;
 
     void wakeWheels();
     void lean(const Lean& lean);
@@ -46,6 +49,8 @@ protected:
     void lockWheels(bool locked);
     void releaseWheels();
     void testGround();
+
+    bool onWheels_ = false;  // ground straight below a wheel at the end of the last step
 
     bool accelerate = false;
     bool brake = false;

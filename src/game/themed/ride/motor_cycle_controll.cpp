@@ -86,7 +86,8 @@ void MotorCycleControll::onPhysicsStep() {
     } else if (!accelerate) {
         rollFreely();
     }
-    if (brake && onGround) {
+    // Reared up at rest the ground test finds nothing, yet the back wheel stands on the ground.
+    if (brake && (onGround || standsStill())) {
         brakeToRest();
     } else {
         releaseWheels();
