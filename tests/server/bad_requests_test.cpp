@@ -137,13 +137,16 @@ TEST_F(ServerTest, OneAddressCannotShutOutAnother) {
                 StartsWith(answered));
     EXPECT_EQ(RawConnection(address).get("/vantorel3d/currentversion.php"), "");
 
-    // Within its share, an address is answered; past it, it is shut out.
-    held.clear();
-    while (held.size() < kConnectionsPerAddress - 1) held.emplace_back(address);
-    EXPECT_THAT(RawConnection(address).get("/vantorel3d/currentversion.php"), StartsWith(answered));
-    held.emplace_back(address);
-    EXPECT_EQ(RawConnection(address).get("/vantorel3d/currentversion.php"), "");
-    EXPECT_THAT(RawConnection(address, "127.0.0.3").get("/vantorel3d/currentversion.php"),
+    // Within its share, an address is answered; past it, it is shut out. Each connection held
+    // here has had an answer, so the server counts it.
+    const char* const share = "127.0.0.3";
+    std::list<RawConnection> shared;
+    while (shared.size() < kConnectionsPerAddress) {
+        ASSERT_THAT(shared.emplace_back(address, share).get("/vantorel3d/currentversion.php"),
+                    StartsWith(answered));
+    }
+    EXPECT_EQ(RawConnection(address, share).get("/vantorel3d/currentversion.php"), "");
+    EXPECT_THAT(RawConnection(address, "127.0.0.4").get("/vantorel3d/currentversion.php"),
                 StartsWith(answered));
 }
 
