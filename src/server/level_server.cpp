@@ -31,7 +31,9 @@ LevelServer::LevelServer(const ServerOptions& options) {
         throw;
     } catch (const std::exception& error) {  // of the database, or of moving its file aside
         throw engine::FatalError(
-            fmt::format("Cannot open the levels in {}: {}.", options.dataFolder, error.what()));
+            fmt::format("Cannot open the levels in {}: {}. Nothing there was changed: see that "
+                        "this user may write each file there, and that the disk has room.",
+                        options.dataFolder, error.what()));
     }
 }
 
