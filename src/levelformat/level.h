@@ -42,6 +42,11 @@ std::string writeLevel(const Level& level);
 /// Checks the whole text, which may come from anyone: a level that it gives can be built. When it
 /// gives none, `problem` receives a one-line reason that quotes nothing of the text.
 std::optional<Level> readLevel(std::string_view text, std::string* problem = nullptr);
+/// As readLevel, for a level that this device keeps: an editor that let pieces stray too far may
+/// have saved one with a number beyond kLargestNumber, and the level opens without such pieces.
+/// `leftOut` counts them.
+std::optional<Level> readKeptLevel(std::string_view text, size_t& leftOut,
+                                   std::string* problem = nullptr);
 /// The limits of kLargestServedText and kMostServedPieces.
 enum class ServedLimit { bytes, pieces };
 

@@ -74,13 +74,17 @@ Level readHeader(pugi::xml_node header) {
     return {*theme, *length};
 }
 
-/// `number` counts pieces from 1, for messages.
+std::string outOfRange(size_t number, const char* attribute) {
+    return fmt::format("piece {} needs {} as a number within {}", number, attribute,
+                       kLargestNumber);
+}
+
+/// `number` counts pieces from 1, for messages. Its numbers may lie out of range.
 Piece readPiece(pugi::xml_node element, size_t number) {
     const auto real = [&](const char* attribute) {
         const std::optional<float> value = engine::parseFloat(element.attribute(attribute).value());
-        if (value && std::abs(*value) <= kLargestNumber) return *value;
-        throw Problem(fmt::format("piece {} needs {} as a number within {}", number, attribute,
-                                  kLargestNumber));
+        if (value) return *value;
+        throw Problem(outOfRange(number, attribute));
     };
     const std::string name = element.attribute("name").value();
     if (!isPieceName(name)) throw Problem(fmt::format("piece {} has no known name", number));
@@ -90,23 +94,49 @@ Piece readPiece(pugi::xml_node element, size_t number) {
     return {name, x, y, angle};
 }
 
-}  // namespace
+/// The attribute of the first number of the piece that lies out of range, if any.
+const char* farNumber(const Piece& piece) {
+    const auto isFar = [](float value) { return !(std::abs(value) <= kLargestNumber); };
+    if (isFar(piece.x)) return "xx";
+    if (isFar(piece.y)) return "yy";
+    if (isFar(piece.angle)) return "rotz";
+    return nullptr;
+}
 
-std::optional<Level> readLevel(std::string_view text, std::string* problem) {
+/// With no `leftOut`, a piece out of range refuses the level.
+std::optional<Level> read(std::string_view text, std::string* problem, size_t* leftOut) {
     try {
         pugi::xml_document document;
         parse(text, document);
         Elements elements;
         document.traverse(elements);
         Level level = readHeader(elements.header);
-        for (const pugi::xml_node element : elements.pieces) {
-            level.pieces.push_back(readPiece(element, level.pieces.size() + 1));
+        for (size_t number = 1; number <= elements.pieces.size(); ++number) {
+            Piece piece = readPiece(elements.pieces[number - 1], number);
+            if (const char* far = farNumber(piece); far && !leftOut) {
+                throw Problem(outOfRange(number, far));
+            } else if (far) {
+                ++*leftOut;
+            } else {
+                level.pieces.push_back(std::move(piece));
+            }
         }
         return level;
     } catch (const Problem& found) {
         if (problem) *problem = found.what();
         return {};
     }
+}
+
+}  // namespace
+
+std::optional<Level> readLevel(std::string_view text, std::string* problem) {
+    return read(text, problem, nullptr);
+}
+
+std::optional<Level> readKeptLevel(std::string_view text, size_t& leftOut, std::string* problem) {
+    leftOut = 0;
+    return read(text, problem, &leftOut);
 }
 
 ServedReading readWithinServedLimits(std::string_view text) {

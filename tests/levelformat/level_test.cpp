@@ -73,6 +73,32 @@ TEST(LevelText, AnythingThatCouldNotBeBuiltIsRefusedWithAReason) {
     }
 }
 
+// An editor that let a piece stray saved levels that no reader took: the device's own copy opens
+// without the stray pieces, while anything else wrong still refuses it.
+TEST(LevelText, AKeptLevelOpensWithoutPiecesOutOfRange) {
+    const Piece near{"Ramp", 12.5f, -3, 90};
+    const std::string far[] = {"xx='102592.2' yy='0' rotz='0'", "xx='0' yy='-100001' rotz='0'",
+                               "xx='0' yy='0' rotz='1e9'"};
+    for (const std::string& numbers : far) {
+        SCOPED_TRACE(numbers);
+        const std::string text =
+            "<levels skyno='2_1'><el name='Ramp' xx='12.5' yy='-3' rotz='90'/>"
+            "<el name='bomb' " +
+            numbers + "/></levels>";
+        EXPECT_FALSE(readLevel(text));
+        size_t leftOut = 9;
+        EXPECT_EQ(readKeptLevel(text, leftOut), Level(2, 1, {near}));
+        EXPECT_EQ(leftOut, 1u);
+    }
+    size_t leftOut = 9;
+    EXPECT_EQ(readKeptLevel(writeLevel({2, 1, {near}}), leftOut), Level(2, 1, {near}));
+    EXPECT_EQ(leftOut, 0u);
+    std::string problem;
+    EXPECT_FALSE(
+        readKeptLevel(withPiece("name='Ramp' xx='1,5' yy='0' rotz='0'"), leftOut, &problem));
+    EXPECT_EQ(problem, "piece 1 needs xx as a number within 100000");
+}
+
 // Server and device refuse alike, and say which limit: the server answers 413 for a limit and 400
 // for a text it cannot read.
 TEST(LevelText, AServedLevelIsHeldToTheServersLimits) {

@@ -4,11 +4,14 @@
 #include "engine/render/camera.h"
 #include "game/editor/controls.h"
 #include "game/editor/tutorial_check.h"
+#include "levelformat/level.h"
 
 namespace game {
 namespace {
 
 constexpr float kFlingKept = 0.9f;  // of its speed, each frame
+// The handle keeps pieces within what a level text holds, so the view need go no further.
+constexpr float kFarthest = levelformat::kLargestNumber;
 
 }  // namespace
 
@@ -56,8 +59,8 @@ void RTCameraController::drag(Vec3& camera) {
     const Vec2 pointer = input().pointer();
     xdiff = pointer.x - std::exchange(initx, pointer.x);
     ydiff = pointer.y - std::exchange(inity, pointer.y);
-    camera.x = std::max(camera.x - xdiff * moveOffset, XLimit);
-    camera.y = std::max(camera.y - ydiff * moveOffset, YLimit);
+    camera.x = std::clamp(camera.x - xdiff * moveOffset, XLimit, kFarthest);
+    camera.y = std::clamp(camera.y - ydiff * moveOffset, YLimit, kFarthest);
     if (camera.x > XLimit && tutorial() && tutorial()->onPanned()) callLater("swipedit", 1);
 }
 
@@ -69,9 +72,13 @@ void RTCameraController::fling(Vec3& camera) {
         camera.y = YLimit;
         YoutSpeed = 0;
     }
-    if (camera.x < XLimit) {
-        camera.x = XLimit;
+    if (camera.x < XLimit || camera.x > kFarthest) {
+        camera.x = std::clamp(camera.x, XLimit, kFarthest);
         XoutSpeed = 0;
+    }
+    if (camera.y > kFarthest) {
+        camera.y = kFarthest;
+        YoutSpeed = 0;
     }
 }
 

@@ -9,7 +9,8 @@ class RTCameraController : public Component {
 public:
     static inline Ref<RTCameraController> me;
 
-    // The camera goes no further left or down than these.
+    // The camera goes no further left or down than these, nor further right or up than a level
+    // text reaches.
     float XLimit = 0;
     float YLimit = -10;
     float moveOffset = 0.01f;  // metres to the pixel

@@ -14,6 +14,7 @@
 #include "game/editor/main_view.h"
 #include "game/editor/rt_camera_controller.h"
 #include "game/editor/tutorial_check.h"
+#include "levelformat/level.h"
 
 namespace game {
 namespace {
@@ -193,7 +194,9 @@ void RTController::turn(const Vec2& pointer) {
 void RTController::move(const Vec2& pointer) {
     if (tutorial()) tutorial()->helpArrow->setEnabled(false);
     Vec3 target(inWorld(pointer, *highLightedObject) + transOffset, 0);
-    target.y = std::max(target.y, kDeepest);
+    // A level text holds no number further out: a piece past it would make the level unreadable.
+    constexpr float kFarthest = levelformat::kLargestNumber;
+    target = glm::clamp(target, Vec3(-kFarthest, kDeepest, 0), Vec3(kFarthest, kFarthest, 0));
     highLightedObject->setPosition(target);
     placeAt(target);
 }

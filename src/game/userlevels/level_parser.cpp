@@ -1,5 +1,7 @@
 #include "game/userlevels/level_parser.h"
 
+#include <fmt/core.h>
+
 #include "engine/base/log.h"
 #include "engine/content/templates.h"
 #include "engine/input/input.h"
@@ -26,6 +28,7 @@ void LevelParser::describe(Schema& schema) {
     describePopups(schema);
     schema.field("skybox", skybox);
     schema.field("copiedNote", copiedNote);
+    schema.field("leftOutNote", leftOutNote);
     schema.method("gomenuf", [] { loadScene("Menu"); });
 }
 
@@ -104,7 +107,9 @@ void LevelParser::refuseLevel(const LevelOutcome& outcome) {
 
 bool LevelParser::parseLevelXMAndLCreateObjs(std::string_view text) {
     std::string problem;
-    return takeLevel(levelformat::readLevel(text, &problem), problem);
+    std::optional<levelformat::Level> level =
+        levelformat::readKeptLevel(text, piecesLeftOut, &problem);
+    return takeLevel(std::move(level), problem);
 }
 
 bool LevelParser::takeLevel(std::optional<levelformat::Level> level, const std::string& problem) {
@@ -132,6 +137,20 @@ void LevelParser::loadMyObjectsAfterSceneLoad() {
     }
     device::notePlayed(std::string(levelformat::withoutFileEnding(levelpath)),
                        MenuState::skyboxnumber);
+    if (const size_t leftOut = std::exchange(piecesLeftOut, 0); leftOut > 0 && mee) {
+        tellOfPiecesLeftOut(leftOut);
+    }
+}
+
+// The level opens without them, and is saved so at the next pause.
+void LevelParser::tellOfPiecesLeftOut(size_t count) {
+    constexpr float kShownSeconds = 6;
+    Object& note = instantiate(mee->leftOutNote);
+    note.child("Count").get<ScreenText>().text =
+        count == 1
+            ? "One piece of this level lay out of reach, and was left out."
+            : fmt::format("{} pieces of this level lay out of reach, and were left out.", count);
+    note.destroyUnscaled(kShownSeconds);
 }
 
 void LevelParser::saveToServer(bool local) {

@@ -33,9 +33,11 @@ public:
     // These two carry the level last asked for into the scene that builds it.
     static inline std::string levelpath;  // its code
     static inline std::vector<levelformat::Piece> allnodes;
+    static inline size_t piecesLeftOut = 0;  // of it, for lying out of range
 
     std::vector<SkyPtr> skybox;  // by MenuState::skyboxnumber
     std::string copiedNote;      // the template that tells of a level code put on the clipboard
+    std::string leftOutNote;     // and the one that tells of pieces left out of a kept level
 
     /// Opens a level from the device or the server: in the editor while prevCreated::lvledit is
     /// set, and otherwise to be ridden.
@@ -43,10 +45,12 @@ public:
     /// Plays today's challenge in daily mode. Before its code has come, asks the server for it
     /// once more, and tells the player when it cannot be had.
     void playDailyChallenge(LevelOutcome outcome = {});
-    /// Takes in a level text and changes scene; false for one that is not valid.
+    /// Takes in the text of a level kept on the device and changes scene; false for one that is
+    /// not valid. Pieces out of range are left out, and the next scene tells of them.
     static bool parseLevelXMAndLCreateObjs(std::string_view text);
     /// For the start step of the scene that getLevelDataAt opens: places the pieces and the finish.
     static void loadMyObjectsAfterSceneLoad();
+    static void tellOfPiecesLeftOut(size_t count);
 
     /// Keeps the editor's level on the device, or publishes it.
     void saveToServer(bool local);
