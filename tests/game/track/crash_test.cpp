@@ -98,6 +98,12 @@ enum class Check {
 
 class Crash : public GameTest {};
 
+std::vector<float> everyQuarterSecond(float from, float to) {
+    std::vector<float> times;
+    for (float time = from; time <= to; time += 0.25f) times.push_back(time);
+    return times;
+}
+
 // A fallen rider may neither pass through what felled him, or what falls on him after, nor lie in
 // it when the game stops for the fail overlay: the carts shove him and his bike aside, the icicles
 // break on him, and the presses, the turbine's blades and the boulders stop where they meet him.
@@ -112,6 +118,10 @@ TEST_F(Crash, NoPartOfAFallenRiderIsInsideWhatHeRodeInto) {
         float floor = -kEndless;  // below which no part may go
         float aside = kEndless;   // how far from the track's middle a part may go, either way
         float rise = kEndless;    // how far above where it fell a part may be thrown
+        // Each a ride of its own: after the approach, he waits so many seconds stopped before he
+        // sets off. Rides that end in no fall are left out, but one must end in one, so that the
+        // case holds whenever the thing comes round.
+        std::vector<float> waits{};
     };
     // Half pace: the throttle 0.3 s on and 0.3 s off.
     const std::string halfPace = "hold throttle\n wait 0.3\n hold\n wait 0.3\n";
@@ -155,17 +165,19 @@ TEST_F(Crash, NoPartOfAFallenRiderIsInsideWhatHeRodeInto) {
         // Setting off from the signs into a hammer that comes round on him: the wheel turns on
         // into the wreck and flings it tens of metres up.
         {.level = 13,
-         .approach = "ride to 306\n hold brake\n wait 9.5",
+         .approach = "ride to 306\n hold brake",
          .things = {"Hammers"},
          .parts = kSolidRiderAndBike,
          .check = Check::pressed,
-         .rise = 3},
+         .rise = 3,
+         .waits = everyQuarterSecond(8, 11)},
         {.level = 7,
-         .approach = "ride to 221.8\n hold brake\n wait 7.5",
+         .approach = "ride to 221.8\n hold brake",
          .things = {"Hammers"},
          .parts = kSolidRiderAndBike,
          .check = Check::pressed,
-         .rise = 3},
+         .rise = 3,
+         .waits = everyQuarterSecond(6, 9)},
         // Stopped short under the turbine, he sets off into a blade and falls under the next.
         {5,
          "ride to 300\n hold brake\n wait 1.6",
@@ -174,11 +186,8 @@ TEST_F(Crash, NoPartOfAFallenRiderIsInsideWhatHeRodeInto) {
          kSolidRiderAndBike,
          Check::pressed},
     };
-    for (const Case& crash : cases) {
-        SCOPED_TRACE(fmt::format("level {}, {}", crash.level, crash.things.front()));
-        play(fmt::format("load LEVEL{}\n tap Skip\n {}\n hold throttle", crash.level,
-                         crash.approach));
-        ASSERT_TRUE(driver().waitUntil([] { return game::Motorcycle_ControllerState::struck; }, 5));
+    // The first part found where it may not be, or "".
+    const auto firstFault = [this](const Case& crash) {
         const float fellAt = named("body").position().y;
         std::string inside;  // the first part found in it for longer than a glance
         std::map<const Object*, int> ticksIn;
@@ -232,7 +241,23 @@ TEST_F(Crash, NoPartOfAFallenRiderIsInsideWhatHeRodeInto) {
                 }
             }
         }
-        EXPECT_EQ(inside, "");
+        return inside;
+    };
+    for (const Case& crash : cases) {
+        SCOPED_TRACE(fmt::format("level {}, {}", crash.level, crash.things.front()));
+        const std::vector<float> waits = crash.waits.empty() ? std::vector{-1.0f} : crash.waits;
+        int falls = 0;
+        for (const float wait : waits) {
+            SCOPED_TRACE(fmt::format("set off after {} s", wait));
+            play(fmt::format("load LEVEL{}\n tap Skip\n {}\n {}\n hold throttle", crash.level,
+                             crash.approach, wait < 0 ? "" : fmt::format("wait {}", wait)));
+            if (!driver().waitUntil([] { return game::Motorcycle_ControllerState::struck; }, 5)) {
+                continue;
+            }
+            ++falls;
+            EXPECT_EQ(firstFault(crash), "");
+        }
+        EXPECT_GT(falls, 0);
     }
 }
 

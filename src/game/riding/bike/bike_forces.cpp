@@ -82,7 +82,9 @@ void Motorcycle_Controller::applyBrake() {
     }
     const float forward = body->velocity().x;
     if (forward >= 0 && forward <= 3) return;
-    addVelocity({forward > 0 ? -0.4f : 0.4f, 0, 0});
+    // Rolling back, it is brought to a stop, not sent forward: from a creep of a few centimetres a
+    // second, a whole 0.4 m/s would set a bike that stands braking rolling off.
+    addVelocity({forward > 0 ? -0.4f : std::min(0.4f, -forward), 0, 0});
     frontWheel->lockRotation = rearWheel->lockRotation = true;
 }
 
@@ -113,8 +115,11 @@ void Motorcycle_Controller::leanForward() {
         const bool noseHigh = body->object().rotation().z > 0.3f;  // from 35 to 180 degrees
         body->setAngularVelocity({0, 0, noseHigh ? righttiltvalue : -1});
         body->addForce({noseHigh ? 10 : 50, 0, 0});
-    } else if (!inAir && probeBelow(*frontWheel, 2) && body->velocity().x > -0.1f) {
-        body->addForce({-800, 100, 0});
+    } else if (!inAir && probeBelow(*frontWheel, 2) && body->velocity().x > 0) {
+        // It slows a bike that rolls on, and at most stops it: at a standstill the whole push
+        // would set it rolling backwards for as long as the lean is held.
+        const float toStop = body->mass * body->velocity().x / kTickSeconds;
+        body->addForce(Vec3(-800, 100, 0) * std::min(1.0f, toStop / 800));
     }
 }
 
