@@ -1,3 +1,4 @@
+#include "game/core/ride_state.h"
 #include "support/game_test.h"
 
 namespace {
@@ -61,6 +62,25 @@ TEST_F(Track, APauseStopsTimedMotionOnlyAndStoresUpNoPush) {
     play("wait 0.5");
     EXPECT_GT(named("OnPad").position().y, height + 1);
     EXPECT_LT(named("OnPad").position().y, height + 5);
+}
+
+// Riding, a press goes on through what it meets of the bike and leaves its blow to his crash box;
+// once he has fallen it stops where the wreck lies against it, though they met before the fall.
+TEST_F(Track, APressStopsAtAWreckThatLayUnderItWhenHeFell) {
+    const Object& head = named("Stamp");
+    const Object& wreck = named("UnderPress");
+    // The ball's top, of radius 0.5.
+    ASSERT_TRUE(
+        driver().waitUntil([&] { return head.position().y < wreck.position().y + 0.5f; }, 5));
+    const float met = head.position().y;
+    play("wait 0.05");
+    EXPECT_LT(head.position().y, met - 0.02f);
+    game::Motorcycle_ControllerState::struck = true;
+    play("wait 0.05");
+    const float stopped = head.position().y;
+    play("wait 1");
+    EXPECT_NEAR(head.position().y, stopped, 0.01f);
+    game::Motorcycle_ControllerState::struck = false;
 }
 
 }  // namespace
