@@ -93,6 +93,7 @@ TEST_F(PageMenu, DailyGateOpensAfterADay) {
           Case{"2030-05-10T14:05", "2031-05-10T20:00", "Wait 17 Hr's", Case::NoYear},
           Case{"2028-02-29T08:00", "2029-03-01T09:00", "Proceed"},
           Case{"2028-02-29T08:00", "2029-03-01T09:00", "Proceed", Case::NoYear},
+          Case{"2028-02-29T20:00", "2029-03-01T10:00", "Proceed", Case::NoYear},
           Case{"2028-02-29T20:00", "2028-03-01T10:00", "Wait 9 Hr's"},
           Case{"2028-02-29T20:00", "2028-03-01T10:00", "Wait 9 Hr's", Case::NoYear},
           Case{"2031-05-10T14:05", "2030-05-12T09:00", "Proceed"},  // clock put back
