@@ -4,7 +4,9 @@ namespace engine {
 namespace {
 
 constexpr size_t kWays = 4;
-constexpr uint64_t kForgetAfter = 60;  // pictures out of view before a piece is let go
+/// Every so many pictures the pools let go of the pieces that have not been drawn in as many: a
+/// piece goes 61 to 119 pictures after it was last in view.
+constexpr uint64_t kSweepEvery = 60;
 /// A pool keeps this many vertices of forgotten pieces, or half as many as it uses, before it is
 /// compacted.
 constexpr size_t kLeastWaste = 20000;
@@ -50,7 +52,7 @@ StillPools::Piece& StillPools::pieceOf(Pool& pool, const Batch& batch, const Mat
 }
 
 void StillPools::begin() {
-    if (++picture_ % kForgetAfter == 0) sweep();
+    if (++picture_ % kSweepEvery == 0) sweep();
 }
 
 void StillPools::join(std::vector<Batch>& batches) {
@@ -102,7 +104,7 @@ void StillPools::finish() {
 
 // Forgotten pieces leave their vertices behind until a pool wastes more than it uses.
 void StillPools::sweep() {
-    const auto isForgotten = [&](uint64_t seen) { return seen + kForgetAfter < picture_; };
+    const auto isForgotten = [&](uint64_t seen) { return seen + kSweepEvery < picture_; };
     std::erase_if(pools_, [&](const auto& entry) { return isForgotten(entry.second.seen); });
     for (auto& [material, pool] : pools_) {
         size_t used = 0;

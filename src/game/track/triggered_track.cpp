@@ -135,9 +135,9 @@ public:
 
 private:
     void halt(const Contact& contact, bool isFirst) {
-        const bool fallen = Motorcycle_ControllerState::struck;
-        if (!(isRider(contact) || (fallen && isBike(contact)))) return;
-        if (!fallen && (!whileRiding || !isFirst)) return;
+        const bool struck = Motorcycle_ControllerState::struck;
+        if (!(isRider(contact) || (struck && isBike(contact)))) return;
+        if (!struck && (!whileRiding || !isFirst)) return;
         if (isRider(contact) && whileRiding && isFirst) strike(*this, contact);
         // What moves is the body that this collider belongs to, such as a blade's rotor.
         Object* mover = &object();
