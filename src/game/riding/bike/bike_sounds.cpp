@@ -5,7 +5,6 @@
 namespace game {
 namespace {
 
-constexpr float kTopSpeed = 20;  // m/s
 constexpr int kGears = 3;
 constexpr float kHighOverIdle = 3;  // firing rate of the one recording over the other's
 constexpr float kSoftLanding = 3;   // m/s
@@ -46,7 +45,7 @@ void BikeSounds::onLateFrame() {
 }
 
 float BikeSounds::wantedRevs() const {
-    const float pace = std::min(glm::length(bike->body->velocity()) / kTopSpeed, 0.999f);
+    const float pace = std::min(glm::length(bike->body->velocity()) / bike->topSpeed(), 0.999f);
     if (!bike->accelerate || !Motorcycle_Controller::isControllable) return 0.35f * pace;
     if (bike->inAir) return 1;
     const float throughGear = std::fmod(pace * kGears, 1.0f);

@@ -4,6 +4,7 @@
 
 #include "engine/content/templates.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/render/camera.h"
 #include "engine/world/layers.h"
@@ -85,6 +86,10 @@ void Motorcycle_Controller::onStart() {
     }
     frontWheel->maxAngularVelocity = float(frontTireSpeed);
     rearWheel->maxAngularVelocity = speed;
+}
+
+float Motorcycle_Controller::topSpeed() const {
+    return speed * rearWheel->object().get<SphereCollider>().radius;
 }
 
 void Motorcycle_Controller::onFrame() {

@@ -19,8 +19,10 @@ public:
     Ref<RigidBody> frontWheel;
     Ref<RigidBody> rearFork;
     Ref<RigidBody> rearWheel;
-    float speed = 160;       // the rear wheel's limit, rad/s
-    int frontTireSpeed = 0;  // the front wheel's
+    // The wheels' spin limits, rad/s, which the bike's template gives. The rear wheel's sets the
+    // top speed.
+    float speed = 0;
+    int frontTireSpeed = 0;
     Ref<RigidBody> hips;
     Ref<Object> leftHand;
     Ref<Object> rightHand;
@@ -36,6 +38,9 @@ public:
     bool left = false;   // lean back
     bool right = false;  // lean forward
     bool inAir = false;  // there is nothing at all under the rear wheel
+
+    /// On the level, flat out: the rear wheel's spin limit times its radius, m/s.
+    float topSpeed() const;
 
     void Lookcam();
     void Reloadlevel();
