@@ -4,6 +4,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/world/time.h"
+#include "game/core/menu_state.h"
+#include "game/themed/static_variables.h"
 #include "support/game_test.h"
 
 namespace {
@@ -25,10 +27,13 @@ void PrintTo(const Level& level, std::ostream* out) {
 
 std::vector<Level> everyLevel() {
     std::vector<Level> levels;
-    for (int n = 1; n <= 13; ++n) levels.push_back({"main", fmt::format("LEVEL{}", n)});
-    for (int world = 1; world <= 3; ++world) {
-        for (int n = 1; n <= 5; ++n)
+    for (int n = 1; n <= game::kCampaignLevels; ++n) {
+        levels.push_back({"main", fmt::format("LEVEL{}", n)});
+    }
+    for (int world = 1; world <= game::themed::kThemeCount; ++world) {
+        for (int n = 1; n <= game::themed::kLevelsPerTheme; ++n) {
             levels.push_back({"themed", fmt::format("Theme{}_Level{}", world, n)});
+        }
     }
     return levels;
 }

@@ -5,6 +5,9 @@
 // Statics of the menu's classes that lower folders touch. Class X inherits XState.
 namespace game {
 
+/// The campaign's levels, the scenes LEVEL1 to LEVEL13; the last one's finish is the game's end.
+inline constexpr int kCampaignLevels = 13;
+
 /// What the player has chosen in the menu. None of it is saved.
 struct MenuState {
     // The items being previewed, 1 to 9.
@@ -21,7 +24,7 @@ struct MenuState {
     static inline int countpack = 0;
     static inline int countpaint = 0;
 
-    static inline int Levelnumber = 0;   // campaign level, 1 to 13
+    static inline int Levelnumber = 0;   // campaign level, 1 to kCampaignLevels
     static inline int skyboxnumber = 0;  // theme of a user level, 0 to 4; -1 for none
     static inline int lvldistance = 0;   // length class of a user level, 1 to 3; 0 for none
 

@@ -7,7 +7,6 @@
 namespace game {
 
 inline constexpr int kItemsOfAKind = 9;
-inline constexpr int kCampaignLevels = 13;
 
 /// One shelf of the shop. Its items are numbered from 1.
 struct ItemKind {

@@ -9,6 +9,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "game/core/level_state.h"
+#include "game/core/menu_state.h"
 #include "game/riding/bike/motorcycle_controller.h"
 #include "support/game_test.h"
 
@@ -16,7 +17,6 @@ namespace {
 
 using namespace game;
 
-constexpr int kLastLevel = 13;
 /// The bike itself sets off what stops it here, so no lucky start gets it through.
 constexpr std::array kLevelsThatNeedTheBrake{2, 4, 6, 8, 9, 10, 11, 12, 13};
 constexpr std::array kLevelsWithAFlip{3, 9, 11, 13};
@@ -40,6 +40,20 @@ protected:
     }
 };
 
+// The last of kCampaignLevels levels ends the game, so the levels that ship, and the menu's tiles
+// for them (laid out in menu/level_tiles), go on to that one and no further.
+TEST_F(Level, TheCampaignIsEveryLevelThatShips) {
+    play("load Menu\nwait 1");
+    const std::vector<std::string> names = scenes().names();
+    const auto ships = [&](int level) {
+        return std::ranges::count(names, "LEVEL" + std::to_string(level)) == 1;
+    };
+    for (int level = 1; level <= kCampaignLevels; ++level) EXPECT_TRUE(ships(level)) << level;
+    EXPECT_FALSE(ships(kCampaignLevels + 1));
+    play(fmt::format("expect exists Level{} 1", kCampaignLevels));
+    play(fmt::format("expect exists Level{} 0", kCampaignLevels + 1));
+}
+
 class Campaign : public Level, public testing::WithParamInterface<int> {
 protected:
     void open() { Level::open(GetParam()); }
@@ -48,7 +62,7 @@ protected:
 TEST_P(Campaign, TheTestRiderBeatsTheTargetTime) {
     open();
     play("ride");
-    EXPECT_EQ(sceneName(), GetParam() == kLastLevel ? "Gamewin" : "NewLevelComplete");
+    EXPECT_EQ(sceneName(), GetParam() == kCampaignLevels ? "Gamewin" : "NewLevelComplete");
     EXPECT_GE(LeveltargetState::secondsRidden(), 20);
     EXPECT_LE(LeveltargetState::secondsRidden(), 60);
     EXPECT_LT(LeveltargetState::secondsRidden(), LeveltargetState::Timetoassign);
@@ -178,7 +192,7 @@ TEST_P(Campaign, RollingBackFromTheStartEndsInACrashOrAStop) {
     EXPECT_GT(named<RigidBody>("body").velocity().y, -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, Campaign, testing::Range(1, kLastLevel + 1),
+INSTANTIATE_TEST_SUITE_P(Levels, Campaign, testing::Range(1, kCampaignLevels + 1),
                          testing::PrintToStringParamName());
 
 /// The levels in which something moves all the time, whatever the bike does.
@@ -210,7 +224,7 @@ TEST_P(Skill, TheThrottleAloneFinishesNoLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Skill,
-                         testing::Combine(testing::Range(4, kLastLevel + 1),
+                         testing::Combine(testing::Range(4, kCampaignLevels + 1),
                                           testing::Values("0.5", "1.5", "2", "3", "5.67")),
                          [](const auto& info) {
                              std::string start = std::get<1>(info.param);

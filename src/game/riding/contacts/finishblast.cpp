@@ -10,8 +10,6 @@
 namespace game {
 namespace {
 
-constexpr int kLastLevel = 13;
-
 void fireVolley(const Object& markers) {
     for (const Object* marker : markers.children()) {
         instantiate("FireworksEffect", Placement::at(*marker)).destroy(2);
@@ -46,7 +44,7 @@ Routine Finishblast::waitforblast() {
 }
 
 void Finishblast::checklevelcomplete() {
-    loadScene(MenuState::Levelnumber == kLastLevel ? "Gamewin" : "NewLevelComplete");
+    loadScene(MenuState::Levelnumber == kCampaignLevels ? "Gamewin" : "NewLevelComplete");
 }
 
 void RunOut::onTriggerEnter(const Contact& contact) {
