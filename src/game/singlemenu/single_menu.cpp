@@ -27,7 +27,7 @@ class Menu1 : public SingleMenu {
     }
 };
 
-/// The first version. It starts up as it is created, and leaves Menu::islevelcomplete alone.
+/// The first version. It starts up as it is created, and leaves MenuState::islevelcomplete alone.
 class Menu_old : public SingleMenu {
     void onCreate() override { startUp(); }
 };

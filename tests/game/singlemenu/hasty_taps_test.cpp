@@ -48,6 +48,14 @@ const MenuLayout kSingle{"single",
                          {"Coins", "Next", "Previous", "Level1"},
                          {"Gotoplay"}};
 
+// The other two menus lay out the same screens, and open on another.
+MenuLayout withMenu(MenuLayout layout, const char* menu) {
+    layout.menu = menu;
+    return layout;
+}
+const MenuLayout kOlder = withMenu(kPages, "older");
+const MenuLayout kSingleFirst = withMenu(kSingle, "single-first");
+
 class HastyTaps : public GameTest, public testing::WithParamInterface<const MenuLayout*> {
 protected:
     HastyTaps() : GameTest({"--menu", GetParam()->menu}) {}
@@ -116,7 +124,12 @@ TEST_P(HastyTaps, LeaveOneWholeScreenThatAnswers) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Menus, HastyTaps, testing::Values(&kPages, &kSingle),
-                         [](const auto& info) { return std::string(info.param->menu); });
+INSTANTIATE_TEST_SUITE_P(Menus, HastyTaps,
+                         testing::Values(&kPages, &kOlder, &kSingle, &kSingleFirst),
+                         [](const auto& info) {
+                             std::string name = info.param->menu;
+                             std::ranges::replace(name, '-', '_');
+                             return name;
+                         });
 
 }  // namespace
