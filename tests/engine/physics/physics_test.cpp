@@ -14,14 +14,7 @@
 namespace engine {
 namespace {
 
-using testing::AllOf;
-using testing::Each;
 using testing::ElementsAre;
-using testing::IsEmpty;
-using testing::Le;
-using testing::Lt;
-using testing::Not;
-using testing::SizeIs;
 
 struct Recorder : Component {
     std::vector<std::string> events;
@@ -233,36 +226,110 @@ TEST_F(PhysicsTest, RaysSeeObjectsWhereTheyStandNow) {
     EXPECT_EQ(simulation.raycast(down, kEndless, Triggers::Hit)->object->name(), "zone");
 }
 
-// A downloaded level may stack thousands of pieces in one spot: what the bike meets there is
-// bounded, and the ground is never among what it gives up.
-TEST_F(PhysicsTest, ABodyInAPileMeetsTheGroundAndTheOldestFewOfThePile) {
-    constexpr int kPile = 100;
-    for (int i = 0; i < kPile; ++i) {
-        box(("zone" + std::to_string(i)).c_str(), {0, 1, 0}, Vec3(3)).get<Collider>().trigger =
-            true;
-    }
-    box("ground", {0, -0.5f, 0}, {20, 1, 20});  // younger than the whole pile
-    RigidBody& body = ball({0, 1, 0});
-    const Recorder& met = body.object().add<Recorder>();
+/// A pile as a downloaded level may stack it: so many still pieces at the places that `at` gives,
+/// and the ground, a box whose top is y = 0, made after `groundAfter` of them.
+struct Pile {
+    int pieces;
+    int groundAfter;
+};
 
-    run(2);
-    EXPECT_NEAR(body.object().position().y, 0.4f, 0.02f);
-    std::vector<int> entered;  // the zones, by their age
-    for (const std::string& event : met.events) {
-        if (event.starts_with("in zone")) entered.push_back(std::stoi(event.substr(7)));
-    }
-    EXPECT_THAT(entered, AllOf(Not(IsEmpty()), SizeIs(Le(16)), Each(Lt(16))));
+void PrintTo(const Pile& pile, std::ostream* out) {
+    *out << pile.pieces << " pieces, the ground made after " << pile.groundAfter;
 }
 
-TEST_F(PhysicsTest, ARayDownThroughAPileFindsItsNearestPiece) {
-    for (int i = 0; i < 100; ++i) box("slab", {0, float(i) * 0.01f, 0}, {2, 0.2f, 2});
-    Object& top = box("top", {0, 1, 0}, {2, 0.2f, 2});
-    for (int i = 0; i < 100; ++i) box("slab", {0, float(i) * 0.01f, 0}, {2, 0.2f, 2});
+std::vector<Pile> pilesInEveryOrder() {
+    std::vector<Pile> piles;
+    for (const int pieces : {15, 16, 17, 30}) {
+        for (const int groundAfter : {0, pieces / 2, pieces})
+            piles.push_back({pieces, groundAfter});
+    }
+    return piles;
+}
 
-    const auto hit = simulation.raycast({{0, 5, 0}, -kUp});
-    ASSERT_TRUE(hit);
-    EXPECT_EQ(hit->object, &top);
-    EXPECT_NEAR(hit->distance, 3.9f, 0.02f);
+template <typename MakePiece>
+Object& makePile(Yard& yard, const Pile& pile, MakePiece makePiece) {
+    Object* ground = nullptr;
+    for (int i = 0; i <= pile.pieces; ++i) {
+        if (i == pile.groundAfter) ground = &yard.box("ground", {0, -0.5f, 0}, {20, 1, 20});
+        if (i < pile.pieces) makePiece(i);
+    }
+    return *ground;
+}
+
+Object& stillBall(Yard& yard, Vec3 position, float radius) {
+    Object& object = yard.scene.create("piece");
+    object.setPosition(position);
+    object.add<SphereCollider>().radius = radius;
+    return object;
+}
+
+// Balls beside the body whose boxes overlap its own but whose shapes stay clear of it, however many
+// and whenever the ground was made: it lands on the ground and meets nothing else.
+TEST(PhysicsPileTest, ABodyAmongPiecesThatItDoesNotTouchStandsOnTheGround) {
+    for (const Pile& pile : pilesInEveryOrder()) {
+        SCOPED_TRACE(testing::PrintToString(pile));
+        Yard yard;
+        makePile(yard, pile, [&](int i) { stillBall(yard, {0.8f, 0.2f + 0.02f * i, 0.8f}, 0.5f); });
+        RigidBody& body = yard.ball({0, 1, 0});
+        const Recorder& met = body.object().add<Recorder>();
+        yard.run(2);
+        EXPECT_NEAR(body.object().position().y, 0.4f, 0.02f);
+        EXPECT_THAT(met.events, ElementsAre("hit ground"));
+    }
+}
+
+// Thirty zones and thirty slabs in one spot, all touching the body that lands on them: it meets
+// every one, solid or not.
+TEST_F(PhysicsTest, ABodyMeetsEveryPieceOfAPileThatItTouches) {
+    constexpr int kEach = 30;
+    std::vector<std::string> expected;
+    for (int i = 0; i < kEach; ++i) {
+        const std::string zone = "zone" + std::to_string(i), slab = "slab" + std::to_string(i);
+        box(zone.c_str(), {0, 1, 0}, Vec3(3)).get<Collider>().trigger = true;
+        box(slab.c_str(), {0, -0.5f, 0}, {20, 1, 20});
+        expected.insert(expected.end(), {"in " + zone, "hit " + slab});
+    }
+    RigidBody& body = ball({0, 1, 0});
+    const Recorder& met = body.object().add<Recorder>();
+    run(2);
+    EXPECT_NEAR(body.object().position().y, 0.4f, 0.02f);
+    EXPECT_THAT(met.events, testing::UnorderedElementsAreArray(expected));
+}
+
+// A ray straight down through the boxes of balls that it passes beside, whatever their number and
+// whenever the ground was made, finds the ground.
+TEST(PhysicsPileTest, ARayPastPiecesThatItDoesNotHitFindsTheGround) {
+    for (const Pile& pile : pilesInEveryOrder()) {
+        SCOPED_TRACE(testing::PrintToString(pile));
+        Yard yard;
+        const Object& ground = makePile(yard, pile, [&](int i) {
+            stillBall(yard, {0.8f, 1 + 0.1f * i, 0.8f}, 1);
+        });
+        const auto hit = yard.simulation.raycast({{0, 5, 0}, -kUp});
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->object, &ground);
+        EXPECT_NEAR(hit->distance, 5, 0.02f);
+    }
+}
+
+// Of many pieces that a ray hits, at heights in no order, it finds the nearest, whenever that one
+// was made among them.
+TEST(PhysicsPileTest, ARayDownThroughAPileFindsItsNearestPiece) {
+    constexpr int kSlabs = 40;
+    for (const int topAfter : {0, 7, kSlabs / 2, kSlabs}) {
+        SCOPED_TRACE(topAfter);
+        Yard yard;
+        Object* top = nullptr;
+        for (int i = 0; i <= kSlabs; ++i) {
+            if (i == topAfter) top = &yard.box("top", {0, 1, 0}, {2, 0.2f, 2});
+            const float y = 0.8f - 0.02f * float(i * 17 % kSlabs);
+            if (i < kSlabs) yard.box("slab", {0, y, 0}, {2, 0.2f, 2});
+        }
+        const auto hit = yard.simulation.raycast({{0, 5, 0}, -kUp});
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->object, top);
+        EXPECT_NEAR(hit->distance, 3.9f, 0.02f);
+    }
 }
 
 TEST(PhysicsRepeatTest, TheSameInputsGiveTheSamePosesBitForBit) {

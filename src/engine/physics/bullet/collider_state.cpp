@@ -13,8 +13,6 @@ constexpr int kFixed = 1;
 constexpr int kLively = 2;
 /// Refused pairs in one step past which a collider is crowded by what it can never meet.
 constexpr int kCrowd = 64;
-/// How far a capped collider's box reaches past it, in metres.
-constexpr float kRoom = 0.5f;
 
 /// What the broad phase adds to every box.
 btVector3 skin() {
@@ -32,14 +30,11 @@ bool contains(const btBroadphaseProxy& entry, const btVector3& low, const btVect
 bool Crowding::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
     const bool pairs = (a->m_collisionFilterGroup & b->m_collisionFilterMask) != 0 &&
                        (b->m_collisionFilterGroup & a->m_collisionFilterMask) != 0;
-    ColliderState& first = ColliderState::of(*static_cast<btCollisionObject*>(a->m_clientObject));
-    ColliderState& second = ColliderState::of(*static_cast<btCollisionObject*>(b->m_clientObject));
     if (!pairs) {
-        ++first.refusals;
-        ++second.refusals;
+        ++ColliderState::of(*static_cast<btCollisionObject*>(a->m_clientObject)).refusals;
+        ++ColliderState::of(*static_cast<btCollisionObject*>(b->m_clientObject)).refusals;
     }
-    return pairs && !Crowds::refuses(first, a->m_collisionFilterGroup == kLively, second,
-                                     b->m_collisionFilterGroup == kLively);
+    return pairs;
 }
 
 void ColliderState::sync(btCollisionWorld& space, ShapeMaker& shapes, bool bodiesChanged) {
@@ -65,7 +60,6 @@ void ColliderState::catchUp(btCollisionWorld& space, ShapeMaker& shapes, bool bo
     attach();
     proxy.setWorldTransform(toBullet(object.toWorld(center_), object.rotation()));
     if (!entry) {
-        if (group() == kLively) entering.emplace();
         space.addCollisionObject(&proxy, group(), group() == kFixed ? kLively : kFixed | kLively);
     }
     place(space);
@@ -89,21 +83,13 @@ void ColliderState::weighCrowd(btCollisionWorld& space) {
 
 // Each new box in the broad phase is weighed against every box near it, also those that it can
 // never meet. A collider that nothing pushes, crowded by many such, gets a box that holds it
-// however it turns, so that a turning wheel keeps its box, however many lie in one place. A pushed
-// collider that is capped in a pile (see Crowds) gets a box with room to spare, so that it is
-// weighed against the pile again only once it has moved that far. The others keep the box that
-// fits them: a larger one would change how long their contacts last.
+// however it turns, so that a turning wheel keeps its box, however many lie in one place. The
+// others keep the box that fits them: a larger one would change how long their contacts last.
 void ColliderState::place(btCollisionWorld& space) {
-    if (!crowded_ && !lastMet) return space.updateSingleAabb(&proxy);
+    if (!crowded_) return space.updateSingleAabb(&proxy);
     btVector3 low, high;
     proxy.getCollisionShape()->getAabb(proxy.getWorldTransform(), low, high);
-    low -= skin();
-    high += skin();
-    if (contains(*proxy.getBroadphaseHandle(), low, high)) return;
-    if (crowded_) return widen(space);
-    const btVector3 room(kRoom, kRoom, kRoom);
-    space.getBroadphase()->setAabb(proxy.getBroadphaseHandle(), low - room, high + room,
-                                   space.getDispatcher());
+    if (!contains(*proxy.getBroadphaseHandle(), low - skin(), high + skin())) widen(space);
 }
 
 void ColliderState::widen(btCollisionWorld& space) {

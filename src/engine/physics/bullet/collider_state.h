@@ -1,11 +1,8 @@
 #pragma once
 
-#include <optional>
-
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
-#include "engine/physics/bullet/crowds.h"
 #include "engine/physics/bullet/shapes.h"
 
 namespace engine {
@@ -53,12 +50,6 @@ public:
     uint64_t id = 0;    // rises with each collider that is switched on
     bool moved = true;  // since its contacts were last looked for
     int refusals = 0;   // pairs that the broad phase refused it in this step
-    int met = 0;        // unpushed colliders that it may touch in this sub-step: see Crowds
-    int crowd = -1;     // its place in Crowds in this sub-step, if it is crowded
-    std::optional<Crowds::Key> lastMet;  // while it is capped: see Crowds
-    /// Those it pairs with, from when a pushed one enters the broad phase until its contacts are
-    /// first looked for: see Crowds.
-    std::optional<std::vector<Crowds::Key>> entering;
 
 private:
     void catchUp(btCollisionWorld& space, ShapeMaker& shapes, bool bodiesChanged);

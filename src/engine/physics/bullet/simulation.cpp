@@ -185,12 +185,10 @@ void Simulation::advance(BodyState& body) {
         if (body.isKinematic() || collider->owner.trigger || distance <= slack) continue;
         const Ray path{fromBullet(collider->proxy.getWorldTransform().getOrigin()),
                        motion / distance};
-        // A collider capped in a pile (see Crowds) looks only among what it may meet there.
-        const ColliderState* among = collider->lastMet ? collider : nullptr;
         const auto counts = [&](const ColliderState& other) {
             return !other.owner.trigger && !other.isDynamic() && mayTouch(*collider, other);
         };
-        const auto hit = space_.raycast(path, distance + slack, counts, among);
+        const auto hit = space_.raycast(path, distance + slack, counts);
         if (hit) allowed = std::min(allowed, std::max(hit->distance - slack, 0.0f));
     }
     body.advance(allowed < distance ? kSubStepSeconds * allowed / distance : kSubStepSeconds);

@@ -39,19 +39,17 @@ struct NearestHit : btCollisionWorld::RayResultCallback {
     btVector3 normal{0, 0, 0};
 };
 
-bool isNearer(const Space::EnteredBox& a, const Space::EnteredBox& b) {
-    return std::pair(a.at, a.collider->id) < std::pair(b.at, b.collider->id);
+/// For a heap with the nearest box on top; of two at one distance, the older collider's.
+bool isFarther(const Space::EnteredBox& a, const Space::EnteredBox& b) {
+    return std::pair(a.at, a.collider->id) > std::pair(b.at, b.collider->id);
 }
 
-/// The kMostMet nearest boxes that a ray enters of the colliders that count, as a heap with the
-/// farthest on top. Whether a collider counts is asked only of a box that would be kept, so that a
-/// pile of pieces costs little more than the look at their boxes.
+/// Every box that a ray enters.
 struct Entered : btBroadphaseRayCallback {
     using Box = Space::EnteredBox;
 
-    Entered(const btVector3& from, const btVector3& to, const Space::ColliderTest& counts,
-            std::vector<Box>& boxes)
-        : from(from), counts(counts), boxes(boxes) {
+    Entered(const btVector3& from, const btVector3& to, std::vector<Box>& boxes)
+        : from(from), boxes(boxes) {
         boxes.clear();
         // As Bullet's own ray test sets them up.
         const btVector3 direction = (to - from).normalized();
@@ -68,21 +66,11 @@ struct Entered : btBroadphaseRayCallback {
         if (!btRayAabb2(from, m_rayDirectionInverse, m_signs, bounds, at, 0, m_lambda_max)) {
             return true;
         }
-        const Box box{at, &colliderOf(*entry)};
-        const bool full = boxes.size() == Crowds::kMostMet;
-        if ((full && !isNearer(box, boxes.front())) || !counts(*box.collider)) return true;
-        if (full) {
-            std::ranges::pop_heap(boxes, isNearer);
-            boxes.back() = box;
-        } else {
-            boxes.push_back(box);
-        }
-        std::ranges::push_heap(boxes, isNearer);
+        boxes.push_back({at, &colliderOf(*entry)});
         return true;
     }
 
     const btVector3 from;
-    const Space::ColliderTest& counts;
     std::vector<Box>& boxes;
 };
 
@@ -106,7 +94,6 @@ void Space::add(ColliderState& collider) {
 
 void Space::remove(ColliderState& collider) {
     std::erase(colliders_, &collider);
-    crowds_.leave(collider);
     collider.leave(world_);
 }
 
@@ -121,44 +108,20 @@ const std::vector<btPersistentManifold*>& Space::findContacts(const PairTest& ma
     world_.computeOverlappingPairs();
     btOverlappingPairCache& cache = *broadphase_.getOverlappingPairCache();
     btBroadphasePairArray& pairs = cache.getOverlappingPairArray();
-    const auto pairAt = [&](int i) -> std::pair<ColliderState&, ColliderState&> {
-        return {colliderOf(*pairs[i].m_pProxy0), colliderOf(*pairs[i].m_pProxy1)};
-    };
-    meeting_.clear();
     for (int i = 0; i < pairs.size(); ++i) {
-        const auto [a, b] = pairAt(i);
+        const ColliderState& a = colliderOf(*pairs[i].m_pProxy0);
+        const ColliderState& b = colliderOf(*pairs[i].m_pProxy1);
         if (!mayTouch(a, b)) {
             cache.cleanOverlappingPair(pairs[i], &dispatcher_);
-            continue;
-        }
-        crowds_.count(a, b);
-        meeting_.push_back(i);
-    }
-    crowds_.review();
-    if (crowds_.any()) {
-        for (const int i : meeting_) {
-            const auto [a, b] = pairAt(i);
-            crowds_.offer(a, b);
-        }
-    }
-    for (const int i : meeting_) {
-        const auto [a, b] = pairAt(i);
-        a.met = b.met = 0;
-        if (!crowds_.meets(a, b)) {
-            dropped_.emplace_back(pairs[i].m_pProxy0, pairs[i].m_pProxy1);
         } else if ((a.moved || b.moved || !pairs[i].m_algorithm) && !settled(a, b)) {
             btCollisionDispatcher::defaultNearCallback(pairs[i], dispatcher_,
                                                        world_.getDispatchInfo());
         }
     }
-    for (const auto& [a, b] : dropped_) cache.removeOverlappingPair(a, b, &dispatcher_);
-    dropped_.clear();
-    // Done for every collider, not just those in a pair: one in none has no points to keep.
-    for (ColliderState* collider : colliders_) {
-        collider->moved = false;
-        if (collider->entering) crowds_.entered(*collider);
+    // A collider in no pair keeps its mark, which costs nothing: a pair that it joins is new.
+    for (int i = 0; i < pairs.size(); ++i) {
+        colliderOf(*pairs[i].m_pProxy0).moved = colliderOf(*pairs[i].m_pProxy1).moved = false;
     }
-    crowds_.forget();
 
     // Bullet's own order depends on addresses, and the solver's result on the order.
     sorting_.clear();
@@ -185,33 +148,25 @@ void Space::forEachNeighbour(const ColliderState& collider,
     }
 }
 
-std::optional<RayHit> Space::raycast(const Ray& ray, float length, const ColliderTest& counts,
-                                     const ColliderState* among) {
+std::optional<RayHit> Space::raycast(const Ray& ray, float length, const ColliderTest& counts) {
     const btVector3 from = toBullet(ray.origin);
     const btVector3 to = toBullet(ray.at(length));
-    Entered entered(from, to, counts, entered_);
-    if (among) {
-        const btBroadphaseProxy* own = among->proxy.getBroadphaseHandle();
-        const btBroadphasePairArray& pairs =
-            broadphase_.getOverlappingPairCache()->getOverlappingPairArray();
-        for (int i = 0; i < pairs.size(); ++i) {
-            if (pairs[i].m_pProxy0 == own) entered.process(pairs[i].m_pProxy1);
-            if (pairs[i].m_pProxy1 == own) entered.process(pairs[i].m_pProxy0);
-        }
-    } else {
-        broadphase_.rayTest(from, to, entered);
-    }
-    // Nearest first. What a box holds lies in it, so a box entered beyond the nearest hit holds no
-    // nearer one (the slack is for rounding). At most kMostMet boxes are weighed, as many as a
-    // collider meets, so that a ray through thousands of pieces stacked in one spot costs what one
-    // through a few does; no ray in either game enters half as many.
+    Entered entered(from, to, entered_);
+    broadphase_.rayTest(from, to, entered);
+    // Nearest first. What a box holds lies in it, so once the nearest hit lies before the next box,
+    // no box left holds a nearer one (the slack is for rounding). Only what is weighed is taken off
+    // the heap: a ray down into a pile of thousands of pieces weighs those above its first hit.
     constexpr float kSlack = 0.001f;
-    std::ranges::sort_heap(entered_, isNearer);
+    std::ranges::make_heap(entered_, isFarther);
     const btTransform start(btMatrix3x3::getIdentity(), from);
     const btTransform end(btMatrix3x3::getIdentity(), to);
     NearestHit nearest;
-    for (const EnteredBox& box : entered_) {
+    while (!entered_.empty()) {
+        std::ranges::pop_heap(entered_, isFarther);
+        const EnteredBox box = entered_.back();
+        entered_.pop_back();
         if (nearest.collider && box.at > nearest.fraction * length + kSlack) break;
+        if (!counts(*box.collider)) continue;
         btCollisionObject& proxy = box.collider->proxy;
         btCollisionWorld::rayTestSingle(start, end, &proxy, proxy.getCollisionShape(),
                                         proxy.getWorldTransform(), nearest);

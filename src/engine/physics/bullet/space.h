@@ -7,7 +7,6 @@
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 
 #include "engine/physics/bullet/collider_state.h"
-#include "engine/physics/bullet/crowds.h"
 #include "engine/physics/physics.h"
 
 namespace engine {
@@ -28,18 +27,16 @@ public:
     void follow(ColliderState& collider) { collider.follow(world_); }
     Bounds bounds(ColliderState& collider) { return collider.bounds(shapes_); }
 
-    /// The contact points of the pairs that `mayTouch`, in the order of the colliders' ids, at most
-    /// Crowds::kMostMet for each moving collider. Pairs of which neither has moved, or that are
-    /// `settled`, keep their points and cost next to nothing.
+    /// The contact points of the pairs that `mayTouch`, in the order of the colliders' ids. Pairs
+    /// of which neither has moved, or that are `settled`, keep their points and cost next to
+    /// nothing.
     const std::vector<btPersistentManifold*>& findContacts(const PairTest& mayTouch,
                                                            const PairTest& settled);
     /// Calls `visit` for each collider that has contact points with this one.
     void forEachNeighbour(const ColliderState& collider,
                           const std::function<void(ColliderState&)>& visit);
-    /// The nearest hit of a collider that `counts`; with `among`, only of those that the broad
-    /// phase pairs it with.
-    std::optional<RayHit> raycast(const Ray& ray, float length, const ColliderTest& counts,
-                                  const ColliderState* among = nullptr);
+    /// The nearest hit of a collider that `counts`.
+    std::optional<RayHit> raycast(const Ray& ray, float length, const ColliderTest& counts);
 
     btDispatcher& dispatcher() { return dispatcher_; }
 
@@ -59,10 +56,7 @@ private:
     btCollisionWorld world_{&dispatcher_, &broadphase_, &configuration_};
     ShapeMaker shapes_;
     std::vector<ColliderState*> colliders_;
-    Crowds crowds_;
-    std::vector<std::pair<btBroadphaseProxy*, btBroadphaseProxy*>> dropped_;
-    std::vector<int> meeting_;         // the pairs that may touch, while contacts are found
-    std::vector<EnteredBox> entered_;  // the nearest, while a ray is cast
+    std::vector<EnteredBox> entered_;  // while a ray is cast
     using Sorted = std::pair<std::pair<uint64_t, uint64_t>, btPersistentManifold*>;
     std::vector<Sorted> sorting_;  // the contacts with their colliders' ids, while being sorted
     std::vector<btPersistentManifold*> contacts_;
