@@ -1,5 +1,6 @@
 #include "engine/gui/lettering.h"
 
+#include "engine/base/utf8.h"
 #include "engine/platform/screen.h"
 
 namespace engine {
@@ -10,6 +11,21 @@ struct SetText {
     Rect area;
 };
 
+/// The longest start of `text` that, followed by an ellipsis, is at most `limit` wide.
+TextLayout cutShort(const Font& font, std::string_view text, const TextFormat& format,
+                    float limit) {
+    const std::u32string letters = decodeUtf8(text);
+    const auto laidOut = [&](size_t kept) {
+        return font.layout(encodeUtf8(letters.substr(0, kept) + U"\u2026"), format);
+    };
+    size_t fits = 0;  // by halves, since each try lays the text out afresh
+    for (size_t tooMany = letters.size(); tooMany - fits > 1;) {
+        const size_t kept = (fits + tooMany) / 2;
+        (laidOut(kept).size.x <= limit ? fits : tooMany) = kept;
+    }
+    return laidOut(fits);
+}
+
 SetText set(const Lettering& lettering, std::string_view text, const Vec2& point) {
     const Font& font = lettering.font ? *lettering.font : defaultFont();
     const Vec2 fractions = anchorFractions(lettering.anchor);
@@ -17,7 +33,9 @@ SetText set(const Lettering& lettering, std::string_view text, const Vec2& point
                       lettering.lineSpacing};
     TextLayout layout = font.layout(text, format);
     if (const float limit = lettering.maxWidth * layoutScale();
-        limit > 0 && layout.size.x > limit) {
+        limit > 0 && layout.size.x > limit && lettering.cut) {
+        layout = cutShort(font, text, format, limit);
+    } else if (limit > 0 && layout.size.x > limit) {
         format.size = std::max(1.0f, std::floor(format.size * limit / layout.size.x));
         layout = font.layout(text, format);
     }
@@ -58,6 +76,7 @@ void Lettering::describeLettering(Schema& schema) {
     schema.field("shadowColor", shadowColor);
     schema.field("wrapWidth", wrapWidth);
     schema.field("maxWidth", maxWidth);
+    schema.field("cut", cut);
 }
 
 float Lettering::pixelSize() const {

@@ -30,6 +30,7 @@ struct Lettering {
     float shadow = 0;     // how far below the text it falls
     float wrapWidth = 0;  // 0 for no wrapping
     float maxWidth = 0;   // a wider text is set smaller; 0 for no limit
+    bool cut = false;     // a text wider than maxWidth loses its end to an ellipsis instead
 
     void describeLettering(Schema& schema);
 

@@ -213,7 +213,7 @@ TEST_F(GuiTest, LongInputStaysInsideItsFieldWithItsEndInView) {
     }
 }
 
-TEST_F(GuiTest, TextKeepsWithinItsWidthByWrappingOrShrinking) {
+TEST_F(GuiTest, TextKeepsWithinItsWidthByWrappingShrinkingOrCutting) {
     auto& label = scene.create("label").add<ScreenText>();
     label.text = "wrap these words and oneverylongwordindeed";
     const Rect whole = label.screenRect();
@@ -226,6 +226,24 @@ TEST_F(GuiTest, TextKeepsWithinItsWidthByWrappingOrShrinking) {
     label.maxWidth = 100;
     EXPECT_LE(label.screenRect().width, 200);
     EXPECT_LT(label.screenRect().height, whole.height);
+
+    // A cut keeps the size, which a name of hundreds of letters would shrink to nothing. A text
+    // that fits keeps its end.
+    label.cut = true;
+    label.text = "W";
+    const float letter = label.screenRect().width;
+    for (const int letters : {3, 4, 5, 6, 40, 400}) {
+        SCOPED_TRACE(letters);
+        label.text = std::string(size_t(letters), 'W');
+        const Rect cut = label.screenRect();
+        EXPECT_LE(cut.width, 200);
+        EXPECT_GT(cut.width, 200 - 2 * letter);
+        EXPECT_EQ(cut.height, whole.height);
+    }
+    label.text = "Ada";
+    const Rect fits = label.screenRect();
+    label.cut = false;
+    EXPECT_EQ(label.screenRect().width, fits.width);
 }
 
 }  // namespace

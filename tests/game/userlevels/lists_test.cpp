@@ -3,6 +3,7 @@
 #include "engine/gui/screen_picture.h"
 #include "engine/input/input.h"
 #include "game/userlevels/level_strips.h"
+#include "game/userlevels/level_tiles.h"
 #include "game/userlevels/top_list.h"
 #include "game/userlevels/top_list_scroller.h"
 #include "support/game_test.h"
@@ -24,6 +25,21 @@ TEST(TopListPage, ForgivesOddRowsButNotOddPages) {
     EXPECT_EQ(rows->at(0).stars, 2);
     EXPECT_EQ(rows->at(1).stars, 5);
     EXPECT_EQ(rows->at(1).uname + rows->at(1).played, "");
+}
+
+// This game's server takes names of up to 40 characters; another may send any.
+TEST_F(ListsTest, ACreatorsNameOfAnyLengthEndsBeforeThePlaysAtItsSize) {
+    play("await Menu\nwait 2\ntap UserlvlBtn\nwait 1.5");
+    Tile& tile = SliderControlVertical::mee->iconArray.front()->get<Tile>();
+    const float size = tile.playerName->screenRect().height;
+    for (const size_t length : {40, 41, 400}) {
+        SCOPED_TRACE(length);
+        tile.TimeMsg({.uname = std::string(length, 'W'), .levelname = "123456"});
+        play("wait 0.1");
+        EXPECT_LT(tile.playerName->screenRect().x + tile.playerName->screenRect().width,
+                  tile.playedCount->screenRect().x);
+        EXPECT_EQ(tile.playerName->screenRect().height, size);
+    }
 }
 
 TEST_F(ListsTest, TheTopListIsReplacedByEachFetchAndCannotBeScrolledOutOfView) {
