@@ -15,9 +15,8 @@ size_t wayOf(const Batch& batch) {
     return size_t(batch.shadowed) + 2 * size_t(batch.fine);
 }
 
-size_t fingerprintOf(const Batch& batch, const Mat4& matrix) {
-    const std::string_view pose(reinterpret_cast<const char*>(&matrix), sizeof matrix);
-    return std::hash<std::string_view>{}(pose) * (2 * batch.mesh->version() + 1) + batch.submesh;
+std::string_view bytesOf(const Mat4& matrix) {
+    return {reinterpret_cast<const char*>(&matrix), sizeof matrix};
 }
 
 Mesh emptyPool() {
@@ -38,8 +37,19 @@ std::vector<uint32_t> copyInto(Mesh& pool, const Mesh& mesh, std::vector<uint32_
 
 }  // namespace
 
+bool StillPools::PieceKey::operator==(const PieceKey& other) const {
+    return meshVersion == other.meshVersion && submesh == other.submesh &&
+           bytesOf(matrix) == bytesOf(other.matrix);
+}
+
+size_t StillPools::spread(const PieceKey& key) {
+    return std::hash<std::string_view>{}(bytesOf(key.matrix)) * (2 * key.meshVersion + 1) +
+           key.submesh;
+}
+
 StillPools::Piece& StillPools::pieceOf(Pool& pool, const Batch& batch, const Mat4& matrix) {
-    const auto [found, isNew] = pool.pieces.try_emplace(fingerprintOf(batch, matrix));
+    const auto [found, isNew] =
+        pool.pieces.try_emplace({batch.mesh->version(), batch.submesh, matrix});
     Piece& piece = found->second;
     if (isNew) {
         const size_t before = pool.mesh.positions.size();
@@ -63,7 +73,7 @@ void StillPools::join(std::vector<Batch>& batches) {
             joined.push_back(std::move(batch));
             continue;
         }
-        auto [entry, isNew] = pools_.try_emplace(batch.material);
+        auto [entry, isNew] = pools_.try_emplace(batch.material, spread_);
         Pool& pool = entry->second;
         if (isNew) pool.mesh = emptyPool();
         pool.seen = picture_;
@@ -116,7 +126,7 @@ void StillPools::sweep() {
         if (pool.mesh.positions.size() - used <= std::max(used / 2, kLeastWaste)) continue;
 
         Mesh compact = emptyPool();
-        for (auto& [fingerprint, piece] : pool.pieces) {
+        for (auto& [key, piece] : pool.pieces) {
             piece.indices = copyInto(compact, pool.mesh, std::move(piece.indices), Mat4(1));
         }
         compact.shrink();

@@ -13,6 +13,23 @@ namespace engine {
 /// triangles of the pieces in view, near to far, so culling stays as fine as it was piece by piece.
 class StillPools {
 public:
+    /// What makes a piece: its mesh as it is now (a version is never given twice), which part of
+    /// it, and where it stands, bit for bit.
+    struct PieceKey {
+        uint64_t meshVersion;
+        size_t submesh;
+        Mat4 matrix;
+
+        bool operator==(const PieceKey& other) const;
+    };
+    using Spread = size_t (*)(const PieceKey&);
+    static size_t spread(const PieceKey& key);
+
+    /// `spread` only sorts pieces into the buckets of a hash table: pieces are told apart by all of
+    /// their key, so that two that it gives one number are still both drawn.
+    StillPools() = default;
+    explicit StillPools(Spread spread) : spread_(spread) {}
+
     /// Starts a picture; now and then lets go of what has long been out of view.
     void begin();
     /// Replaces the batches of still things with one for each pool and way, where the nearest of
@@ -28,8 +45,10 @@ private:
         uint64_t seen = 0;  // the last picture that showed it
     };
     struct Pool {
+        explicit Pool(Spread spread) : pieces(0, spread) {}
+
         Mesh mesh;  // a submesh for each way, listing the pieces in view
-        std::unordered_map<size_t, Piece> pieces;
+        std::unordered_map<PieceKey, Piece, Spread> pieces;
         std::array<std::vector<uint32_t>, 4> listed;  // this picture's, for each way
         uint64_t seen = 0;
     };
@@ -37,6 +56,7 @@ private:
     Piece& pieceOf(Pool& pool, const Batch& batch, const Mat4& matrix);
     void sweep();
 
+    Spread spread_ = &StillPools::spread;
     std::map<const Material*, Pool> pools_;
     uint64_t picture_ = 0;
 };

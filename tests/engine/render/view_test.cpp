@@ -60,6 +60,20 @@ TEST_F(Viewing, ShadowsComeFromFacesTurnedFromTheSunThatMarkTheMap) {
     EXPECT_EQ(triangles(), 0);
 }
 
+/// The squares that a pool's listed triangles fall in, by their x.
+std::set<int> standingIn(const Batch& pool) {
+    const std::vector<uint32_t>& listed = pool.mesh->submeshes[pool.submesh].indices;
+    std::set<int> standing;
+    for (size_t i = 0; i + 2 < listed.size(); i += 3) {
+        Vec3 middle{};
+        for (size_t corner = i; corner < i + 3; ++corner) {
+            middle += pool.mesh->positions[listed[corner]];
+        }
+        standing.insert(int(std::round(middle.x / 3)));
+    }
+    return standing;
+}
+
 TEST_F(Viewing, StillThingsOfOneMaterialAreOneDrawOfThoseInViewAndAreCopiedOnce) {
     std::vector<MeshRenderer*> squares;
     for (const float x : {0.0f, 2.0f, 4.0f, 40.0f}) {  // the last out of view
@@ -80,14 +94,7 @@ TEST_F(Viewing, StillThingsOfOneMaterialAreOneDrawOfThoseInViewAndAreCopiedOnce)
     const Batch& pool = batches[0].still ? batches[0] : batches[1];
     const std::vector<uint32_t>& listed = pool.mesh->submeshes[pool.submesh].indices;
     EXPECT_EQ(listed.size(), 3 * 6);  // three in view
-    std::set<int> standing;           // the squares that the listed triangles fall in, by their x
-    for (size_t i = 0; i + 2 < listed.size(); i += 3) {
-        Vec3 middle{};
-        for (size_t corner = i; corner < i + 3; ++corner)
-            middle += pool.mesh->positions[listed[corner]];
-        standing.insert(int(std::round(middle.x / 3)));
-    }
-    EXPECT_EQ(standing, (std::set<int>{0, 2, 4})) << "each copy is drawn where it stands";
+    EXPECT_EQ(standingIn(pool), (std::set<int>{0, 2, 4})) << "each copy is drawn where it stands";
     const size_t vertices = pool.mesh->positions.size();
     const uint64_t version = pool.mesh->indicesVersion();
     draw();
@@ -101,6 +108,19 @@ TEST_F(Viewing, StillThingsOfOneMaterialAreOneDrawOfThoseInViewAndAreCopiedOnce)
     EXPECT_EQ(pool.mesh->positions.size(), vertices) << "copied again";
     squares[0]->material().color = kBlack;
     EXPECT_EQ(draw().size(), 3);
+}
+
+// A piece is known by all that makes it, not by a number made of it: two that the pool's table is
+// told to take for one are still both drawn, each where it stands.
+TEST_F(Viewing, StillPiecesGivenOneHashAreStillEachDrawnWhereTheyStand) {
+    for (const float x : {0.0f, 2.0f}) addSquare({x, 0, 0}, 1).object().setStatic(true);
+    StillPools pools([](const StillPools::PieceKey&) { return size_t(0); });
+    std::vector<Batch> batches = batchForView(collect(), camera_.view(), nullptr).coarse;
+    pools.begin();
+    pools.join(batches);
+    pools.finish();
+    ASSERT_EQ(batches.size(), 1);
+    EXPECT_EQ(standingIn(batches[0]), (std::set<int>{0, 2}));
 }
 
 TEST_F(Viewing, NeighbouringSeeThroughThingsThatLookAlikeAreOneDraw) {
