@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/terrain/supports.h"
 #include "engine/terrain/sweep.h"
+#include "engine/world/time.h"
 
 namespace engine {
 namespace {
@@ -66,9 +67,14 @@ void Ground::onStart() {
 }
 
 void Ground::collect(DrawList& list) {
-    // Track hardly ever moves, so it joins the batches of still things while it rests.
+    // Track hardly ever moves, so it joins the batches of still things while it rests: since the
+    // last tick that was drawn, so that a tick drawn twice (counted, then drawn) is judged once.
     const Mat4& matrix = object().matrix();
-    const bool still = object().isStatic() || std::exchange(lastMatrix_, matrix) == matrix;
+    if (const int64_t tick = gameClock().ticks(); tick != drawnTick_) {
+        drawnTick_ = tick;
+        restsSinceDrawn_ = std::exchange(lastMatrix_, matrix) == matrix;
+    }
+    const bool still = object().isStatic() || restsSinceDrawn_;
     // Its shadow would fall far below, where the camera hardly looks, and cost every triangle
     // twice.
     body_.collect(list, matrix, {.castShadow = false, .still = still, .coarsen = true});

@@ -28,7 +28,9 @@ private:
     /// Where its supports end, in its own space.
     float bottom() const;
 
-    Mat4 lastMatrix_{0};  // the object's in the last picture
+    Mat4 lastMatrix_{0};      // the object's in the last tick that was drawn
+    int64_t drawnTick_ = -1;  // that tick
+    bool restsSinceDrawn_ = false;
     Batch body_{72, 170};
     Batch trackside_{36, 60};
 };

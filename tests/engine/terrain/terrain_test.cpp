@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "engine/terrain/ground.h"
 #include "engine/terrain/scatter.h"
 #include "engine/world/layers.h"
+#include "engine/world/time.h"
 #include "engine/world/world.h"
 
 namespace engine {
@@ -67,6 +69,26 @@ std::multiset<int> pointsAlong(Ground& ground) {
         }
     }
     return xs;
+}
+
+// Track that has moved since the last tick drawn is not still, however often that tick is drawn (a
+// tick may be counted, then drawn); track that stands where it stood then is, from the first.
+TEST_F(TerrainTest, TrackIsStillWhileItStandsWhereItStoodInTheLastTickDrawn) {
+    Ground& ground = start<Ground>("{style: desert/trestle, profile: [[0, 0], [20, 0]]}");
+    const auto drawnStill = [&] {
+        DrawList list;
+        list.begin({.position = {10, 2, -20}});
+        ground.collect(list);
+        return !list.items().empty() && std::ranges::all_of(list.items(), [](const DrawItem& item) {
+            return item.options.still;
+        });
+    };
+    for (const bool moves : {false, true, false}) {
+        SCOPED_TRACE(moves ? "moved" : "at rest");
+        gameClock().advance();
+        if (moves) ground.object().setPosition(ground.object().position() + kUp);
+        for (int drawn = 0; drawn < 2; ++drawn) EXPECT_EQ(drawnStill(), !moves);
+    }
 }
 
 TEST_F(TerrainTest, AClearedStretchLosesItsPropsAndMovesNoOther) {
