@@ -61,7 +61,7 @@ void shot(Driver& driver, Words& words) {
     Display& display = driver.session().display();
     display.draw(!bare);
     std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
-    display.renderer().savePicture(file);
+    display.savePicture(file);
     world().runDestructions();
 }
 

@@ -130,9 +130,8 @@ public:
         const std::optional<SeenBike> bike = lookAtBike();
         Display& display = driver_.session().display();
         display.draw();
-        display.renderer().savePicture(fmt::format("{}/{:03}_x{:.0f}.png", folder_.string(),
-                                                   ticks_ / stride_,
-                                                   bike ? bike->position.x : 0.0f));
+        display.savePicture(fmt::format("{}/{:03}_x{:.0f}.png", folder_.string(), ticks_ / stride_,
+                                        bike ? bike->position.x : 0.0f));
     }
 
 private:

@@ -40,7 +40,8 @@ void declareOptions(CLI::App& app, Program program, Options& options) {
         ->option_text("NAME");
     app.add_option_function<std::string>(
            "--size", [&options](const std::string& text) { setSize(options, text); },
-           "The picture's size in pixels; default 1280x720")
+           "The window's size in pixels; default 1280x720. The picture in it keeps "
+           "to shapes from 4:3 to 20:9, with black bars beside it")
         ->option_text("WxH");
     app.add_flag("--fullscreen", options.fullscreen, "Fill the display in place of a window");
     addChoice("--antialias", options.antialias, "auto|on|off", "Smooth edges");

@@ -11,6 +11,7 @@
 #include "engine/platform/settings.h"
 #include "engine/platform/store.h"
 #include "launch/direct_open.h"
+#include "launch/frame.h"
 
 namespace launch {
 namespace {
@@ -35,12 +36,13 @@ const GameFace& faceOf(const Options& options) {
 }
 
 EngineOptions engineOptions(Program program, const Options& options) {
+    const glm::ivec2 picture = framedPicture({options.width, options.height});
     EngineOptions made{.assetFolders = options.assetFolders,
                        .sceneFolders = {options.game + "/"},
                        .dataFolder = options.dataFolder,
                        .dataLock = faceOf(options).lock,
-                       .width = options.width,
-                       .height = options.height,
+                       .width = picture.x,
+                       .height = picture.y,
                        .seed = options.seed,
                        .unattended = program == Program::Driver};
     if (options.game == "main") made.sceneFolders.push_back("menus/" + options.menu + "/");
@@ -129,6 +131,7 @@ Display& Session::display() {
     const WindowOptions window{.title = face.title,
                                .width = options_.width,
                                .height = options_.height,
+                               .picture = framedPicture({options_.width, options_.height}),
                                .fullscreen = options_.fullscreen && program_ == Program::Game,
                                .offscreen = program_ == Program::Driver,
                                .iconFile = assets().file("textures", face.icon).value_or("")};

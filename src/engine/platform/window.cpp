@@ -123,7 +123,9 @@ struct Window::Video {
     }
 };
 
-Window::Window(const WindowOptions& options) : picture_(options.width, options.height) {
+Window::Window(const WindowOptions& options)
+    : picture_(options.picture == glm::ivec2{} ? glm::ivec2{options.width, options.height}
+                                               : options.picture) {
     video_ = std::make_unique<Video>();
     startVideo(options);
     video_->started = true;
@@ -139,7 +141,7 @@ Window::Window(const WindowOptions& options) : picture_(options.width, options.h
     if (options.offscreen) return;
 
     if (!options.iconFile.empty()) setIcon(video_->window, options.iconFile);
-    SDL_SetWindowMinimumSize(video_->window, options.width / 4, options.height / 4);
+    SDL_SetWindowMinimumSize(video_->window, picture_.x / 4, picture_.y / 4);
     // Where it can, a late picture is shown at once rather than a whole refresh later.
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
 }
@@ -148,6 +150,11 @@ Window::~Window() = default;
 
 Viewport Window::viewport() const {
     return letterbox(picture_, pixelSize());
+}
+
+Viewport Window::surface() const {
+    const glm::ivec2 size = pixelSize();
+    return {0, 0, size.x, size.y};
 }
 
 Vec2 Window::toScreen(const Vec2& windowPoint) const {

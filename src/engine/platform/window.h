@@ -22,8 +22,11 @@ Viewport letterbox(glm::ivec2 picture, glm::ivec2 surface);
 
 struct WindowOptions {
     std::string title;
-    int width = 1280;  // of the game's picture, and at first of the window
+    int width = 1280;  // of the window at first
     int height = 720;
+    /// Of the game's picture, which the window shows as large as it can with black bars around it.
+    /// By default the window's first size.
+    glm::ivec2 picture{};
     bool fullscreen = false;
     bool offscreen = false;  // draws with no display, for scripts and tests
     std::string iconFile;    // a PNG, or empty
@@ -40,6 +43,8 @@ public:
 
     /// Follows the window's size; what lies outside it are the bars.
     Viewport viewport() const;
+    /// The whole window, bars and all.
+    Viewport surface() const;
     /// From a mouse event's coordinates to the picture's pixels, counted from the bottom left.
     Vec2 toScreen(const Vec2& windowPoint) const;
     /// In the units of mouse events, which on a dense display are larger than pixels.

@@ -34,9 +34,10 @@ public:
     void finish();
 
     const RenderStats& stats() const;
-    /// The viewport of the last picture. Ask before the window shows it.
+    /// The viewport of the last picture, or another part of the window. Ask before the window
+    /// shows it.
     Image picture() const;
-    void savePicture(const std::string& file) const { savePng(picture(), file); }
+    Image picture(const Viewport& area) const;
 
 private:
     struct Passes;

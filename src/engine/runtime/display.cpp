@@ -10,6 +10,10 @@ void Display::draw(bool withInterface) {
     renderer_.draw(withInterface ? gui().paint() : blank, window_.viewport());
 }
 
+void Display::savePicture(const std::string& file) const {
+    savePng(renderer_.picture(window_.surface()), file);
+}
+
 RenderStats Display::count() {
     return renderer_.count(gui().paint(), window_.viewport());
 }

@@ -16,6 +16,8 @@ public:
     void draw(bool withInterface = true);
     /// What draw would cost, counted without drawing.
     RenderStats count();
+    /// What the last draw left in the whole window, the bars around the game's picture included.
+    void savePicture(const std::string& file) const;
 
     Window& window() { return window_; }
     Renderer& renderer() { return renderer_; }

@@ -6,7 +6,9 @@
 namespace game {
 namespace {
 
-constexpr float kParked = -0.5f;
+/// Where the scene parks the network and invalid-code popups: far enough down that a picture of
+/// the widest shape shows nothing of them, though their sizes follow its width.
+constexpr float kParked = -1;
 
 /// Also while the game is frozen, as it is when the editor's pause panel saves the level.
 void move(const Ref<ScreenPicture>& picture, float y, Ease ease = Ease::easeOutExpo) {

@@ -94,7 +94,11 @@ const RenderStats& Renderer::stats() const {
 }
 
 Image Renderer::picture() const {
-    const auto [x, y, width, height] = passes_->viewport;
+    return picture(passes_->viewport);
+}
+
+Image Renderer::picture(const Viewport& area) const {
+    const auto [x, y, width, height] = area;
     const ptrdiff_t row = ptrdiff_t(width) * 4;
     Image image{width, height, std::vector<uint8_t>(row * height)};
     glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
