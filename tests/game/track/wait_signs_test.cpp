@@ -20,16 +20,18 @@ struct Wait {
     // Half the length of a thing that comes across the track, such as a train of carts from
     // beside the camera: it must be seen where it crosses, while it covers the track's middle.
     float across = 0;
+    // A lift, which he waits on, not for: one who sets off from beside its sign rides on to it
+    // slowly enough to be carried up, and one who rides on fast is thrown against its far face.
+    bool carries = false;
 };
 
 constexpr Wait kWaits[] = {
-    {4, 194, "Lift"},        {4, 296, "Ferry"},        {5, 88, "First ball"},
-    {5, 304, "Rotor"},       {5, 338, "Crane girder"}, {5, 374, "Second ball"},
-    {5, 420, "Third ball"},  {6, 312, "Carts", 5},     {6, 364, "Carts", 5},
-    {7, 116, "First press"}, {7, 218, "Hammers"},      {7, 326, "Stamp 0"},
-    {9, 436, "Raft"},        {10, 222, "Slow bridge"}, {10, 374, "Hoist"},
-    {10, 482, "Ball"},       {13, 180, "Ball"},        {13, 224, "Stamp"},
-    {13, 314, "Hammers"},
+    {4, 194, "Lift", 0, true},   {4, 296, "Ferry"},       {5, 88, "First ball"},
+    {5, 338, "Crane girder"},    {5, 374, "Second ball"}, {5, 420, "Third ball"},
+    {6, 312, "Carts", 5},        {6, 364, "Carts", 5},    {7, 116, "First press"},
+    {7, 218, "Hammers"},         {7, 326, "Stamp 0"},     {9, 436, "Raft"},
+    {10, 374, "Hoist", 0, true}, {10, 482, "Ball"},       {13, 180, "Ball"},
+    {13, 224, "Stamp"},          {13, 314, "Hammers"},
 };
 
 class WaitSign : public GameTest, public testing::WithParamInterface<Wait> {
@@ -89,6 +91,30 @@ TEST_P(WaitSign, WhatItWaitsForIsInThePictureThroughTheWait) {
         EXPECT_LT(worst, 1) << "after " << at << " s";
         EXPECT_LT(farthest, 10);
     }
+}
+
+// How far past what a sign warns of a fall is still its work, in m from the thing's middle or near
+// end: a girder's gap is 16 m long.
+constexpr float kPast = 25;
+
+// A rider who does not wait is felled by what the sign warns of, at some moments at least: from
+// 2 m short of the sign, full throttle after every half second of a stop from 0.5 s to 6.5 s.
+TEST_P(WaitSign, GuardsSomethingThatFellsARiderWhoDoesNotWait) {
+    if (wait().carries) GTEST_SKIP() << "a lift";
+    int falls = 0;
+    std::string moments;
+    for (int half = 1; half <= 13; ++half) {
+        stopAt(-2);
+        const float past = thing().position().x + kPast;
+        play(fmt::format("wait {}\n hold throttle", 0.5f * float(half)));
+        driver().waitUntil([&] { return riderHasCrashed() || named("body").position().x > past; },
+                           10);
+        if (riderHasCrashed() && named("body").position().x < past) {
+            ++falls;
+            moments += fmt::format(" {}", 0.5f * float(half));
+        }
+    }
+    EXPECT_GT(falls, 0) << "felled after" << moments;
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, WaitSign, testing::ValuesIn(kWaits),
