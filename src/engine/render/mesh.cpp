@@ -46,7 +46,7 @@ void Mesh::append(const Mesh& other, const Submesh& part, const Mat4& matrix) {
     const size_t first = target->indices.size();
     for (const uint32_t index : part.indices) {
         if (copies[index] == kNotCopied) {
-            copies[index] = uint32_t(positions.size());
+            copies[index] = uint32_t(vertexCount());
             positions.push_back(transformPoint(matrix, other.positions[index]));
             normals.push_back(
                 other.normals.empty() ? kUp : unitOrUp(normalMatrix * other.normals[index]));
@@ -81,7 +81,26 @@ void Mesh::clear() {
     const auto clearAll = [](auto&... arrays) { (arrays.clear(), ...); };
     clearAll(positions, normals, tangents, uv, uv2, colors, skin, bindPoses);
     for (Submesh& part : submeshes) part.indices.clear();
+    firstVertex_ = 0;
     markChanged();
+}
+
+void Mesh::dropHandedOver() {
+    if (handedOverEpoch_ != vertexEpoch_ || handedOver_ <= firstVertex_) return;
+    const size_t dropped = std::min(handedOver_, vertexCount()) - firstVertex_;
+    // Copied rather than erased, so that the room they took is given back too.
+    const auto dropFront = [&](auto&... arrays) {
+        ((arrays = {arrays.begin() + ptrdiff_t(std::min(dropped, arrays.size())), arrays.end()}),
+         ...);
+    };
+    dropFront(positions, normals, tangents, uv, uv2, colors, skin);
+    firstVertex_ += dropped;
+    bounds_.reset();
+}
+
+void Mesh::handedOver(size_t count) const {
+    handedOver_ = count;
+    handedOverEpoch_ = vertexEpoch_;
 }
 
 void Mesh::shrink() {

@@ -45,7 +45,20 @@ public:
     uint64_t indicesVersion() const { return indicesVersion_; }
     /// Changes after every markChanged(), but not when append() only adds vertices.
     uint64_t vertexEpoch() const { return vertexEpoch_; }
+    /// Of the vertices left in the arrays; see dropHandedOver.
     const Bounds& bounds() const;
+
+    /// For a mesh that only grows, such as a pool of still things, whose vertices are wanted only
+    /// until the driver holds them: lets go of those that it holds. Indices still count from the
+    /// first vertex of all, which is gone from the arrays; a mesh that has let go of any must not
+    /// change its vertices but by append() until it is cleared.
+    void dropHandedOver();
+    /// Tells that the driver holds the first `count` vertices as they are now.
+    void handedOver(size_t count) const;
+    /// The number of the first vertex left in the arrays.
+    size_t firstVertex() const { return firstVertex_; }
+    /// Those let go of too.
+    size_t vertexCount() const { return firstVertex_ + positions.size(); }
 
     /// Adds the vertices that one submesh of `other` uses, moved by `matrix`, and its triangles to
     /// this mesh's submesh of the same material name. Skin, tangents and uv2 are left out.
@@ -71,6 +84,9 @@ private:
     uint64_t version_ = nextVersion();
     uint64_t indicesVersion_ = version_;
     uint64_t vertexEpoch_ = version_;
+    size_t firstVertex_ = 0;
+    mutable size_t handedOver_ = 0;  // vertices that the driver holds, of this vertex epoch
+    mutable uint64_t handedOverEpoch_ = 0;
     mutable std::optional<Bounds> bounds_;
     struct Coarser {
         uint64_t version = 0;              // of this mesh when it was made

@@ -7,8 +7,8 @@ constexpr size_t kWays = 4;
 /// Every so many pictures the pools let go of the pieces that have not been drawn in as many: a
 /// piece goes 61 to 119 pictures after it was last in view.
 constexpr uint64_t kSweepEvery = 60;
-/// A pool keeps this many vertices of forgotten pieces, or half as many as it uses, before it is
-/// compacted.
+/// A pool keeps this many vertices of forgotten pieces, or half as many as it uses, before it
+/// starts afresh.
 constexpr size_t kLeastWaste = 20000;
 
 size_t wayOf(const Batch& batch) {
@@ -62,6 +62,7 @@ StillPools::Piece& StillPools::pieceOf(Pool& pool, const Batch& batch, const Mat
 }
 
 void StillPools::begin() {
+    for (auto& [material, pool] : pools_) pool.mesh.dropHandedOver();
     if (++picture_ % kSweepEvery == 0) sweep();
 }
 
@@ -112,25 +113,23 @@ void StillPools::finish() {
     }
 }
 
-// Forgotten pieces leave their vertices behind until a pool wastes more than it uses.
+// Forgotten pieces leave their vertices behind until a pool wastes more than it uses. Then it
+// starts afresh, and this picture copies what it shows again: once its vertices are on the
+// driver's side the pool holds no copy of its own to compact.
 void StillPools::sweep() {
     const auto isForgotten = [&](uint64_t seen) { return seen + kSweepEvery < picture_; };
-    std::erase_if(pools_, [&](const auto& entry) { return isForgotten(entry.second.seen); });
-    for (auto& [material, pool] : pools_) {
+    std::erase_if(pools_, [&](const auto& entry) {
+        const Pool& pool = entry.second;
+        if (isForgotten(pool.seen)) return true;
         size_t used = 0;
-        std::erase_if(pool.pieces, [&](const auto& entry) {
-            if (isForgotten(entry.second.seen)) return true;
-            used += entry.second.vertices;
-            return false;
-        });
-        if (pool.mesh.positions.size() - used <= std::max(used / 2, kLeastWaste)) continue;
-
-        Mesh compact = emptyPool();
-        for (auto& [key, piece] : pool.pieces) {
-            piece.indices = copyInto(compact, pool.mesh, std::move(piece.indices), Mat4(1));
+        for (const auto& [key, piece] : pool.pieces) {
+            if (!isForgotten(piece.seen)) used += piece.vertices;
         }
-        compact.shrink();
-        pool.mesh = std::move(compact);  // whose lists stay empty until this picture's are made
+        return pool.mesh.vertexCount() - used > std::max(used / 2, kLeastWaste);
+    });
+    for (auto& [material, pool] : pools_) {
+        std::erase_if(pool.pieces,
+                      [&](const auto& entry) { return isForgotten(entry.second.seen); });
     }
 }
 

@@ -11,9 +11,7 @@ struct WithWindow {
     Window window{{.width = 320, .height = 180, .offscreen = true}};
 };
 
-class Picture : public WithWindow,
-                public RenderTest,
-                public testing::WithParamInterface<Antialias> {
+class Pictures : public WithWindow, public RenderTest {
 protected:
     static MaterialPtr glowing(const Color& color) {
         return std::make_shared<Material>(Material{.color = color, .unlit = true});
@@ -27,6 +25,8 @@ protected:
         return Vec3(channels[0], channels[1], channels[2]) / 255.0f;
     }
 };
+
+class Picture : public Pictures, public testing::WithParamInterface<Antialias> {};
 
 TEST_P(Picture, ShowsDepthBlendingShadowFogAndSky) {
     setSky(std::make_shared<Sky>(Sky{.zenith = {0, 0, 1},
@@ -54,6 +54,25 @@ TEST_P(Picture, ShowsDepthBlendingShadowFogAndSky) {
     camera_.setEnabled(false);
     renderer.draw(Canvas(), window.viewport());
     EXPECT_TRUE(isNear(colorAt(renderer.picture(), {-6, 0, 0}), {0.07f, 0.1f, 0.17f}));
+}
+
+/// A pool of still things hands its vertices over to the driver and lets go of its own copy; the
+/// driver keeps them as the pool grows, so what came into view first is drawn where it stands
+/// when it comes back.
+TEST_F(Pictures, OfStillThingsShowThemWhereTheyStandAsThePoolGrows) {
+    const MaterialPtr red = glowing({1, 0, 0});
+    for (int n = 0; n < 12; ++n)
+        addSquare({3.0f * float(n), 0, 0}, 1, red).object().setStatic(true);
+    Renderer renderer;
+    for (const float cameraX : {0.0f, 24.0f, 0.0f}) {
+        camera_.object().setPosition({cameraX, 0, -10});
+        renderer.draw(Canvas(), window.viewport());
+        const Image image = renderer.picture();
+        for (float x = std::max(cameraX - 9, 0.0f); x <= cameraX + 9; x += 3) {
+            EXPECT_TRUE(isNear(colorAt(image, {x, 0, 0}), {1, 0, 0})) << x << " from " << cameraX;
+            EXPECT_GT(colorAt(image, {x + 1.5f, 0, 0}).g, 0.5f) << "sky at " << x + 1.5f;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, Picture,

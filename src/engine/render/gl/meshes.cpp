@@ -11,6 +11,7 @@ namespace {
 // A software renderer sets triangles up on the calling thread and fills them on all the others, but
 // not before a flush. Flushing along the way lets the two overlap.
 constexpr int kTrianglesPerFlush = 8000;
+constexpr size_t kVerticesPerSlice = 8192;  // packed for the driver at a time
 
 // The locations that the shaders of the world name.
 enum Attribute : GLuint { kPosition, kNormal, kUv, kColor, kMatrix };
@@ -30,42 +31,70 @@ T entry(const std::vector<T>& values, size_t index, const T& fallback) {
 struct GpuMesh : GpuCopy {
     GpuMesh() {
         glBindVertexArray(layout);
-        glBindBuffer(GL_ARRAY_BUFFER, vertices);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+        readFrom(*vertices);
+        for (GLuint column = 0; column < 4; ++column) glVertexAttribDivisor(kMatrix + column, 1);
+    }
+
+    /// `layout` must be bound.
+    static void readFrom(const Buffer& buffer) {
+        glBindBuffer(GL_ARRAY_BUFFER, buffer);
         setAttribute(kPosition, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
         setAttribute(kNormal, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
         setAttribute(kUv, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
         setAttribute(kColor, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
-        for (GLuint column = 0; column < 4; ++column) glVertexAttribDivisor(kMatrix + column, 1);
     }
 
     /// `layout` must be bound. Only the indices when only they have changed, and only the new
-    /// vertices of a mesh that has only grown, such as a pool of still things.
+    /// vertices of a mesh that has only grown, such as a pool of still things, which may then let
+    /// go of those that it has handed over.
     void upload(const Mesh& mesh) {
         const GLenum usage = version == 0 ? GL_STATIC_DRAW : GL_STREAM_DRAW;
         if (version == mesh.version()) return uploadIndices(mesh, usage);
         version = mesh.version();
 
-        const size_t count = mesh.positions.size();
+        const size_t count = mesh.vertexCount();
         const bool grown = epoch == mesh.vertexEpoch() && uploaded <= count;
-        const size_t from = grown && count <= room ? uploaded : 0;
-        std::vector<Vertex> packed(count - from);
-        for (size_t i = from; i < count; ++i) {
-            const Vec4 color = glm::clamp(toVec4(entry(mesh.colors, i, kWhite)), 0.0f, 1.0f);
-            packed[i - from] = {mesh.positions[i], entry(mesh.normals, i, kUp),
-                                entry(mesh.uv, i, Vec2()), color * 255.0f + 0.5f};
-        }
-        glBindBuffer(GL_ARRAY_BUFFER, vertices);
+        const size_t from = grown ? uploaded : 0;
         if (from == 0) {
-            // One that grows is given room to grow into.
-            room = grown ? count + count / 2 : count;
+            room = count;
+            glBindBuffer(GL_ARRAY_BUFFER, *vertices);
             glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(room * sizeof(Vertex)), nullptr, usage);
+        } else if (count > room) {
+            growTo(count + count / 2, usage);  // room to grow into
         }
-        glBufferSubData(GL_ARRAY_BUFFER, GLintptr(from * sizeof(Vertex)),
-                        GLsizeiptr(packed.size() * sizeof(Vertex)), packed.data());
+        glBindBuffer(GL_ARRAY_BUFFER, *vertices);
+        // A slice at a time, so that a large mesh is not held a third time on the way.
+        const size_t first = mesh.firstVertex();  // those before it are only on the driver's side
+        std::vector<Vertex> packed;
+        for (size_t start = from; start < count; start += kVerticesPerSlice) {
+            packed.clear();
+            for (size_t i = start; i < std::min(count, start + kVerticesPerSlice); ++i) {
+                const size_t at = i - first;
+                const Vec4 color = glm::clamp(toVec4(entry(mesh.colors, at, kWhite)), 0.0f, 1.0f);
+                packed.push_back({mesh.positions[at], entry(mesh.normals, at, kUp),
+                                  entry(mesh.uv, at, Vec2()), color * 255.0f + 0.5f});
+            }
+            glBufferSubData(GL_ARRAY_BUFFER, GLintptr(start * sizeof(Vertex)),
+                            GLsizeiptr(packed.size() * sizeof(Vertex)), packed.data());
+        }
         uploaded = count;
         epoch = mesh.vertexEpoch();
+        mesh.handedOver(count);
         uploadIndices(mesh, usage);
+    }
+
+    /// A larger buffer that keeps what the old one holds, copied on the driver's side.
+    void growTo(size_t vertexRoom, GLenum usage) {
+        auto larger = std::make_unique<Buffer>();
+        glBindBuffer(GL_COPY_WRITE_BUFFER, *larger);
+        glBufferData(GL_COPY_WRITE_BUFFER, GLsizeiptr(vertexRoom * sizeof(Vertex)), nullptr, usage);
+        glBindBuffer(GL_COPY_READ_BUFFER, *vertices);
+        glCopyBufferSubData(GL_COPY_READ_BUFFER, GL_COPY_WRITE_BUFFER, 0, 0,
+                            GLsizeiptr(uploaded * sizeof(Vertex)));
+        vertices = std::move(larger);
+        readFrom(*vertices);
+        room = vertexRoom;
     }
 
     void uploadIndices(const Mesh& mesh, GLenum usage) {
@@ -80,7 +109,7 @@ struct GpuMesh : GpuCopy {
     }
 
     VertexArray layout;
-    Buffer vertices;
+    std::unique_ptr<Buffer> vertices = std::make_unique<Buffer>();  // replaced as it grows
     Buffer indices;
     std::vector<size_t> offsets;  // of each submesh's indices, in bytes
     uint64_t version = 0;
