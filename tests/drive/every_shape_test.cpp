@@ -128,7 +128,7 @@ TEST(EveryShape, KeepsWhatEveryPellwynSceneHidesOutOfSight) {
 
 // Pages and popups that have come and gone again are parked where their "down" put them, which
 // is not always where the scene has them.
-TEST(EveryShape, KeepsThePagesOfEveryMenuOutOfSightWhereTheyAreParkedAfterUse) {
+TEST(EveryShape, KeepsPagesOutOfSightWhereTheyAreParkedAfterUse) {
     const std::vector<Stop> stops{
         {"main", "pages", "tap OptionBtn\nwait 1.2\ntap openControls\nwait 1.5"},
         {"main", "pages",
@@ -151,6 +151,7 @@ TEST(EveryShape, KeepsThePagesOfEveryMenuOutOfSightWhereTheyAreParkedAfterUse) {
         {"main", "single", "tap Userlvlback\nwait 3\ntap Play\nwait 3\ntap Level1\nwait 3"},
         {"main", "single", "tap Cratelvl\nwait 3\ntap Create\nwait 3"},
         {"main", "single-first", "wait 4"},
+        {"themed", "pages", "load LevelSelection\nwait 2\ntap NEXT_LEV\nwait 2"},
     };
     for (Stop stop : stops) {
         const std::string where = fmt::format("{} menu: {}", stop.menu, stop.script);
