@@ -278,22 +278,29 @@ TEST(PhysicsPileTest, ABodyAmongPiecesThatItDoesNotTouchStandsOnTheGround) {
     }
 }
 
-// Thirty zones and thirty slabs in one spot, all touching the body that lands on them: it meets
-// every one, solid or not.
-TEST_F(PhysicsTest, ABodyMeetsEveryPieceOfAPileThatItTouches) {
-    constexpr int kEach = 30;
-    std::vector<std::string> expected;
-    for (int i = 0; i < kEach; ++i) {
-        const std::string zone = "zone" + std::to_string(i), slab = "slab" + std::to_string(i);
-        box(zone.c_str(), {0, 1, 0}, Vec3(3)).get<Collider>().trigger = true;
-        box(slab.c_str(), {0, -0.5f, 0}, {20, 1, 20});
-        expected.insert(expected.end(), {"in " + zone, "hit " + slab});
+// Zones and slabs in one spot, all touching the body that lands on them: it meets every one, solid
+// or not, however many; a ray down finds the oldest slab, where they all lie.
+TEST(PhysicsPileTest, ABodyMeetsEveryPieceOfAPileThatItTouches) {
+    for (const int each : {30, 100}) {
+        SCOPED_TRACE(each);
+        Yard yard;
+        std::vector<std::string> expected;
+        std::vector<Object*> slabs;
+        for (int i = 0; i < each; ++i) {
+            const std::string zone = "zone" + std::to_string(i), slab = "slab" + std::to_string(i);
+            yard.box(zone.c_str(), {0, 1, 0}, Vec3(3)).get<Collider>().trigger = true;
+            slabs.push_back(&yard.box(slab.c_str(), {0, -0.5f, 0}, {20, 1, 20}));
+            expected.insert(expected.end(), {"in " + zone, "hit " + slab});
+        }
+        RigidBody& body = yard.ball({0, 1, 0});
+        const Recorder& met = body.object().add<Recorder>();
+        yard.run(2);
+        EXPECT_NEAR(body.object().position().y, 0.4f, 0.02f);
+        EXPECT_THAT(met.events, testing::UnorderedElementsAreArray(expected));
+        const auto hit = yard.simulation.raycast({{3, 5, 0}, -kUp});
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->object, slabs[0]);
     }
-    RigidBody& body = ball({0, 1, 0});
-    const Recorder& met = body.object().add<Recorder>();
-    run(2);
-    EXPECT_NEAR(body.object().position().y, 0.4f, 0.02f);
-    EXPECT_THAT(met.events, testing::UnorderedElementsAreArray(expected));
 }
 
 // A ray straight down through the boxes of balls that it passes beside, whatever their number and

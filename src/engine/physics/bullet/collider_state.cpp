@@ -1,7 +1,10 @@
 #include "engine/physics/bullet/collider_state.h"
 
+#include <bit>
+
 #include "engine/physics/bullet/body_state.h"
 #include "engine/physics/bullet/convert.h"
+#include "engine/render/mesh.h"
 
 namespace engine {
 namespace {
@@ -31,18 +34,23 @@ bool Crowding::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* 
     const bool pairs = (a->m_collisionFilterGroup & b->m_collisionFilterMask) != 0 &&
                        (b->m_collisionFilterGroup & a->m_collisionFilterMask) != 0;
     if (!pairs) {
-        ++ColliderState::of(*static_cast<btCollisionObject*>(a->m_clientObject)).refusals;
-        ++ColliderState::of(*static_cast<btCollisionObject*>(b->m_clientObject)).refusals;
+        for (const btBroadphaseProxy* entry : {a, b}) {
+            ColliderState& collider =
+                ColliderState::of(*static_cast<btCollisionObject*>(entry->m_clientObject));
+            if (collider.refusals++ == 0) refused.push_back(&collider);
+        }
     }
     return pairs;
 }
 
-void ColliderState::sync(btCollisionWorld& space, ShapeMaker& shapes, bool bodiesChanged) {
-    catchUp(space, shapes, bodiesChanged);
+bool ColliderState::sync(btCollisionWorld& space, ShapeMaker& shapes, bool bodiesChanged) {
+    const bool crowded = crowded_;
+    const bool changed = catchUp(space, shapes, bodiesChanged);
     dynamic_ = isDynamicNow();
+    return changed && (crowded || crowded_);
 }
 
-void ColliderState::catchUp(btCollisionWorld& space, ShapeMaker& shapes, bool bodiesChanged) {
+bool ColliderState::catchUp(btCollisionWorld& space, ShapeMaker& shapes, bool bodiesChanged) {
     const Object& object = owner.object();
     const btBroadphaseProxy* entry = proxy.getBroadphaseHandle();
     moved |= layer_ != object.layer();
@@ -53,7 +61,7 @@ void ColliderState::catchUp(btCollisionWorld& space, ShapeMaker& shapes, bool bo
         leave(space);
         entry = nullptr;
     }
-    if (entry && poseVersion_ == object.poseVersion()) return;
+    if (entry && poseVersion_ == object.poseVersion()) return bodiesChanged;
 
     poseVersion_ = object.poseVersion();
     if (!entry) reshape(shapes);
@@ -64,6 +72,7 @@ void ColliderState::catchUp(btCollisionWorld& space, ShapeMaker& shapes, bool bo
     }
     place(space);
     moved = true;
+    return true;
 }
 
 void ColliderState::follow(btCollisionWorld& space) {
@@ -72,13 +81,46 @@ void ColliderState::follow(btCollisionWorld& space) {
     moved = true;
 }
 
-void ColliderState::weighCrowd(btCollisionWorld& space) {
+bool ColliderState::weighCrowd(btCollisionWorld& space) {
     const btBroadphaseProxy* entry = proxy.getBroadphaseHandle();
     const bool crowded = entry && entry->m_collisionFilterGroup == kFixed && refusals > kCrowd;
     refusals = 0;
-    if (crowded_ || !crowded) return;
+    if (crowded_ || !crowded) return false;
     crowded_ = true;
     widen(space);  // at once, so that the first tick of the ride does not pay for all of them
+    return true;
+}
+
+std::optional<Twins::Likeness> ColliderState::likeness() const {
+    if (!crowded_ || dynamic_) return {};
+    Twins::Likeness bits{};
+    size_t at = 0;
+    const auto add = [&](float value) { bits.at(at++) = std::bit_cast<uint32_t>(value); };
+    const auto addWhole = [&](uint64_t value) {
+        bits.at(at++) = uint32_t(value);
+        bits.at(at++) = uint32_t(value >> 32);
+    };
+    const auto addVector = [&](const btVector3& vector) {
+        for (int i = 0; i < 3; ++i) add(float(vector[i]));
+    };
+    addWhole(uint64_t(form_.kind));
+    addWhole(uint64_t(uintptr_t(form_.mesh.get())));
+    addWhole(meshVersion_);
+    addVector(toBullet(form_.size));
+    addVector(toBullet(center_));
+    addVector(toBullet(scale_));
+    const btTransform& pose = proxy.getWorldTransform();
+    for (int row = 0; row < 3; ++row) addVector(pose.getBasis()[row]);
+    addVector(pose.getOrigin());
+    addWhole(uint64_t(layer_) << 1 | uint64_t(owner.trigger));
+    add(owner.friction);
+    add(owner.bounce);
+    if (body) {
+        addWhole(body->isMoving() ? 2 : 1);
+        addVector(body->body.getLinearVelocity());
+        addVector(body->body.getAngularVelocity());
+    }
+    return bits;
 }
 
 // Each new box in the broad phase is weighed against every box near it, also those that it can
@@ -123,10 +165,11 @@ bool ColliderState::isDynamicNow() const {
 }
 
 void ColliderState::reshape(ShapeMaker& shapes) {
-    const ColliderShape form = owner.shape();
+    form_ = owner.shape();
+    meshVersion_ = form_.mesh ? form_.mesh->version() : 0;
     scale_ = owner.object().scale();
-    center_ = form.center;
-    shape_ = shapes.make(form, scale_);
+    center_ = form_.center;
+    shape_ = shapes.make(form_, scale_);
     proxy.setCollisionShape(shape_.shape.get());
     proxy.setCollisionFlags(0);
 }

@@ -4,6 +4,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
 #include "engine/physics/bullet/shapes.h"
+#include "engine/physics/bullet/twins.h"
 
 namespace engine {
 
@@ -13,6 +14,9 @@ class BodyState;
 /// it refuses.
 struct Crowding : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+
+    /// Those refused a pair since they were last weighed, so that a step weighs only them.
+    mutable std::vector<ColliderState*> refused;
 };
 
 /// A running collider as the simulation sees it. Each has a collision object of its own, even when
@@ -26,11 +30,15 @@ public:
     }
 
     /// Catches up with its object. `bodiesChanged`: some body has come or gone since the last call.
-    void sync(btCollisionWorld& space, ShapeMaker& shapes, bool bodiesChanged);
+    /// Whether it changed in a way that its twins must be weighed again: see Twins.
+    bool sync(btCollisionWorld& space, ShapeMaker& shapes, bool bodiesChanged);
     /// Goes with its body during a step.
     void follow(btCollisionWorld& space);
-    /// Once a step, after every collider has caught up: see place().
-    void weighCrowd(btCollisionWorld& space);
+    /// Once a step, after every collider has caught up: see place(). Whether it is newly crowded.
+    bool weighCrowd(btCollisionWorld& space);
+    /// All that makes its contacts, when it may have twins: see Twins.
+    std::optional<Twins::Likeness> likeness() const;
+    bool mayHaveTwins() const { return crowded_; }
     void leave(btCollisionWorld& space);
 
     Bounds bounds(ShapeMaker& shapes);
@@ -50,9 +58,11 @@ public:
     uint64_t id = 0;    // rises with each collider that is switched on
     bool moved = true;  // since its contacts were last looked for
     int refusals = 0;   // pairs that the broad phase refused it in this step
+    /// The oldest of its twins, which meets for it, while Twins are settled.
+    ColliderState* twinOf = nullptr;
 
 private:
-    void catchUp(btCollisionWorld& space, ShapeMaker& shapes, bool bodiesChanged);
+    bool catchUp(btCollisionWorld& space, ShapeMaker& shapes, bool bodiesChanged);
     bool isDynamicNow() const;
     /// Gives the broad phase its box after a move.
     void place(btCollisionWorld& space);
@@ -63,6 +73,8 @@ private:
     int group() const;
 
     ScaledShape shape_;
+    ColliderShape form_;
+    uint64_t meshVersion_ = 0;
     Vec3 center_{};
     Vec3 scale_{};
     btTransform offset_ = btTransform::getIdentity();

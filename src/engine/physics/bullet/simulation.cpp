@@ -141,6 +141,7 @@ void Simulation::gatherContacts() {
         mixSurfaces(*manifold, a.owner, b.owner);
         pressing_.push_back(manifold);
     }
+    for (const Space::Echo& echo : space_.echoes()) touches_.note(*echo.manifold, echo.twin);
     dropInnerEdges(pressing_);
 }
 

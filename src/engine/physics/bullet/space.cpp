@@ -94,12 +94,21 @@ void Space::add(ColliderState& collider) {
 
 void Space::remove(ColliderState& collider) {
     std::erase(colliders_, &collider);
+    if (collider.refusals > 0) std::erase(crowding_.refused, &collider);
+    if (collider.mayHaveTwins() || collider.twinOf) twins_.unsettle();
     collider.leave(world_);
 }
 
 void Space::sync() {
-    for (ColliderState* collider : colliders_) collider->sync(world_, shapes_, bodiesChanged_);
-    for (ColliderState* collider : colliders_) collider->weighCrowd(world_);
+    for (ColliderState* collider : colliders_) {
+        if (collider->sync(world_, shapes_, bodiesChanged_)) twins_.unsettle();
+    }
+    weighing_.swap(crowding_.refused);
+    for (ColliderState* collider : weighing_) {
+        if (collider->weighCrowd(world_)) twins_.unsettle();
+    }
+    weighing_.clear();
+    twins_.regroup(colliders_);
     bodiesChanged_ = false;
 }
 
@@ -108,14 +117,46 @@ const std::vector<btPersistentManifold*>& Space::findContacts(const PairTest& ma
     world_.computeOverlappingPairs();
     btOverlappingPairCache& cache = *broadphase_.getOverlappingPairCache();
     btBroadphasePairArray& pairs = cache.getOverlappingPairArray();
+    const auto meet = [&](int i) {
+        const ColliderState& a = colliderOf(*pairs[i].m_pProxy0);
+        const ColliderState& b = colliderOf(*pairs[i].m_pProxy1);
+        if ((a.moved || b.moved || !pairs[i].m_algorithm) && !settled(a, b)) {
+            btCollisionDispatcher::defaultNearCallback(pairs[i], dispatcher_,
+                                                       world_.getDispatchInfo());
+        }
+    };
+    twinned_.clear();
     for (int i = 0; i < pairs.size(); ++i) {
         const ColliderState& a = colliderOf(*pairs[i].m_pProxy0);
         const ColliderState& b = colliderOf(*pairs[i].m_pProxy1);
         if (!mayTouch(a, b)) {
             cache.cleanOverlappingPair(pairs[i], &dispatcher_);
-        } else if ((a.moved || b.moved || !pairs[i].m_algorithm) && !settled(a, b)) {
-            btCollisionDispatcher::defaultNearCallback(pairs[i], dispatcher_,
-                                                       world_.getDispatchInfo());
+        } else if (a.twinOf || b.twinOf) {
+            twinned_.push_back(i);
+        } else {
+            meet(i);
+        }
+    }
+    // A twin's pair is left to the oldest twin when that one meets the same collider, which it
+    // does unless their boxes differ or a joint keeps it apart.
+    echoes_.clear();
+    for (const int i : twinned_) {
+        ColliderState& a = colliderOf(*pairs[i].m_pProxy0);
+        ColliderState& b = colliderOf(*pairs[i].m_pProxy1);
+        ColliderState& twin = a.twinOf ? a : b;
+        ColliderState& other = a.twinOf ? b : a;
+        const btBroadphasePair* oldest = cache.findPair(twin.twinOf->proxy.getBroadphaseHandle(),
+                                                        other.proxy.getBroadphaseHandle());
+        if (!oldest || !mayTouch(*twin.twinOf, other)) {
+            meet(i);
+            continue;
+        }
+        cache.cleanOverlappingPair(pairs[i], &dispatcher_);
+        if (!oldest->m_algorithm) continue;
+        manifolds_.resize(0);
+        oldest->m_algorithm->getAllContactManifolds(manifolds_);
+        for (int m = 0; m < manifolds_.size(); ++m) {
+            if (manifolds_[m]->getNumContacts() > 0) echoes_.push_back({manifolds_[m], &twin});
         }
     }
     // A collider in no pair keeps its mark, which costs nothing: a pair that it joins is new.
@@ -167,6 +208,9 @@ std::optional<RayHit> Space::raycast(const Ray& ray, float length, const Collide
         entered_.pop_back();
         if (nearest.collider && box.at > nearest.fraction * length + kSlack) break;
         if (!counts(*box.collider)) continue;
+        // The oldest twin lies in the same place, and of hits at one distance the older counts.
+        const ColliderState* oldest = twins_.settled() ? box.collider->twinOf : nullptr;
+        if (oldest && counts(*oldest)) continue;
         btCollisionObject& proxy = box.collider->proxy;
         btCollisionWorld::rayTestSingle(start, end, &proxy, proxy.getCollisionShape(),
                                         proxy.getWorldTransform(), nearest);

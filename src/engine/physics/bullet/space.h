@@ -32,6 +32,13 @@ public:
     /// nothing.
     const std::vector<btPersistentManifold*>& findContacts(const PairTest& mayTouch,
                                                            const PairTest& settled);
+    /// For each pair of findContacts() that a twin leaves to the oldest of them (see Twins), the
+    /// contact points that it hears: those of the oldest, for which it stands in.
+    struct Echo {
+        btPersistentManifold* manifold;
+        const ColliderState* twin;
+    };
+    const std::vector<Echo>& echoes() const { return echoes_; }
     /// Calls `visit` for each collider that has contact points with this one.
     void forEachNeighbour(const ColliderState& collider,
                           const std::function<void(ColliderState&)>& visit);
@@ -56,6 +63,11 @@ private:
     btCollisionWorld world_{&dispatcher_, &broadphase_, &configuration_};
     ShapeMaker shapes_;
     std::vector<ColliderState*> colliders_;
+    Twins twins_;
+    std::vector<ColliderState*> weighing_;  // of Crowding::refused, while they are weighed
+    std::vector<int> twinned_;              // pairs of a twin, while contacts are found
+    btManifoldArray manifolds_;             // of a pair, while its echoes are found
+    std::vector<Echo> echoes_;
     std::vector<EnteredBox> entered_;  // while a ray is cast
     using Sorted = std::pair<std::pair<uint64_t, uint64_t>, btPersistentManifold*>;
     std::vector<Sorted> sorting_;  // the contacts with their colliders' ids, while being sorted

@@ -30,9 +30,12 @@ bool isRunning(const Ref<Collider>& collider) {
 
 }  // namespace
 
-void Touches::note(const btPersistentManifold& manifold) {
-    const ColliderState& a = ColliderState::of(*manifold.getBody0());
-    const ColliderState& b = ColliderState::of(*manifold.getBody1());
+void Touches::note(const btPersistentManifold& manifold, const ColliderState* standIn) {
+    const ColliderState* first = &ColliderState::of(*manifold.getBody0());
+    const ColliderState* second = &ColliderState::of(*manifold.getBody1());
+    if (standIn) (standIn->twinOf == first ? first : second) = standIn;
+    const ColliderState& a = *first;
+    const ColliderState& b = *second;
     const btManifoldPoint* deepest = &manifold.getContactPoint(0);
     for (int i = 1; i < manifold.getNumContacts(); ++i) {
         const btManifoldPoint& point = manifold.getContactPoint(i);

@@ -13,8 +13,9 @@ class ColliderState;
 /// Remembers which colliders touch, and turns that into the enter, stay and exit steps.
 class Touches {
 public:
-    /// Call in each sub-step for each pair that is close, before the solver changes velocities.
-    void note(const btPersistentManifold& manifold);
+    /// Call in each sub-step for each pair that is close, before the solver changes velocities;
+    /// `standIn`, a twin of one of the two, takes its place (see Twins).
+    void note(const btPersistentManifold& manifold, const ColliderState* standIn = nullptr);
     /// A trigger noted in this tick: what later sub-steps find of it changes nothing.
     bool isTriggerNoted(const ColliderState& a, const ColliderState& b) const;
     /// Once a tick.
