@@ -26,7 +26,7 @@ struct Wait {
 };
 
 constexpr Wait kWaits[] = {
-    {4, 194, "Lift", 0, true},   {4, 296, "Ferry"},       {5, 88, "First ball"},
+    {4, 194, "Lift", 0, true},   {4, 290, "Ferry"},       {5, 88, "First ball"},
     {5, 338, "Crane girder"},    {5, 374, "Second ball"}, {5, 420, "Third ball"},
     {6, 312, "Carts", 5},        {6, 364, "Carts", 5},    {7, 116, "First press"},
     {7, 218, "Hammers"},         {7, 326, "Stamp 0"},     {9, 436, "Raft"},
