@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/content/scenes.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
@@ -48,6 +49,16 @@ protected:
         const Vec3 seen = graphics().drawingCamera()->worldToScreen(point);
         return seen.z > 0 && seen.x >= 0 && seen.y >= 0 && seen.x <= float(screenWidth()) &&
                seen.y <= float(screenHeight());
+    }
+
+    /// Inside the picture with nothing solid between the camera and it, such as the lip of a
+    /// gap or a ramp in front of it.
+    static bool inSight(Vec3 point) {
+        if (!isInPicture(point)) return false;
+        const Vec3 eye = findTagged("MainCamera")->position();
+        const float distance = glm::distance(eye, point);
+        const auto hit = physics().raycast({eye, (point - eye) / distance}, distance);
+        return !hit || hit->distance > distance - 0.5f;
     }
 
     /// Puts the bike in the air beside the track.

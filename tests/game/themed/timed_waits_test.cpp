@@ -1,4 +1,3 @@
-#include "engine/physics/physics.h"
 #include "engine/world/find.h"
 #include "game/themed/progress.h"
 #include "game/themed/ride_fixture.h"
@@ -22,15 +21,6 @@ void PrintTo(const TimedWait& wait, std::ostream* out) {
 
 class ATimedWait : public RideFixture, public testing::WithParamInterface<TimedWait> {
 protected:
-    /// In the picture, with nothing solid between the camera and it.
-    static bool inSight(Vec3 point) {
-        if (!isInPicture(point)) return false;
-        const Vec3 eye = findTagged("MainCamera")->position();
-        const float distance = glm::distance(eye, point);
-        const auto hit = physics().raycast({eye, (point - eye) / distance}, distance);
-        return !hit || hit->distance > distance - 0.5f;
-    }
-
     void comeToTheWait() {
         const TimedWait& wait = GetParam();
         forgetCheckPoint();

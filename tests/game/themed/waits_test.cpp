@@ -108,7 +108,7 @@ TEST_P(AtAWaitSign, AnswersARiderWhoWaitsWhereRetryPutsHim) {
 
 INSTANTIATE_TEST_SUITE_P(PellwynRide, AtAWaitSign,
                          testing::Values(Wait{"Theme1_Level3", 216, 222, 234, "Deck1"},
-                                         Wait{"Theme1_Level4", 40, 44, 62, "Bridge1", 26},
+                                         Wait{"Theme1_Level4", 40, 44, 62, "Bridge1", 36},
                                          Wait{"Theme1_Level4", 221, 228, 232, "Bars", 36},
                                          Wait{"Theme1_Level5", 524, 531, 535, "LastBars"},
                                          Wait{"Theme2_Level1", 430, 436, 448, "Deck1"},
