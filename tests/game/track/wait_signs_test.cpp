@@ -26,12 +26,12 @@ struct Wait {
 };
 
 constexpr Wait kWaits[] = {
-    {4, 194, "Lift", 0, true},   {4, 290, "Ferry"},       {5, 88, "First ball"},
-    {5, 338, "Crane girder"},    {5, 374, "Second ball"}, {5, 420, "Third ball"},
-    {6, 312, "Carts", 5},        {6, 364, "Carts", 5},    {7, 116, "First press"},
-    {7, 218, "Hammers"},         {7, 326, "Stamp 0"},     {9, 436, "Raft"},
-    {10, 374, "Hoist", 0, true}, {10, 482, "Ball"},       {13, 180, "Ball"},
-    {13, 224, "Stamp"},          {13, 314, "Hammers"},
+    {4, 194, "Lift", 0, true}, {4, 290, "Ferry"},           {5, 88, "First ball"},
+    {5, 304, "Rotor"},         {5, 338, "Crane girder"},    {5, 374, "Second ball"},
+    {5, 420, "Third ball"},    {6, 312, "Carts", 5},        {6, 364, "Carts", 5},
+    {7, 116, "First press"},   {7, 218, "Hammers"},         {7, 326, "Stamp 0"},
+    {9, 436, "Raft"},          {10, 374, "Hoist", 0, true}, {10, 482, "Ball"},
+    {13, 180, "Ball"},         {13, 224, "Stamp"},          {13, 314, "Hammers"},
 };
 
 class WaitSign : public GameTest, public testing::WithParamInterface<Wait> {
