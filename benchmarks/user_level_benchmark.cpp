@@ -72,16 +72,26 @@ void stacked(benchmark::State& state, std::string_view kind, bool onTheBike) {
     drive::Driver driver = makeDriver(printed);
     driver.settle();
     game::LevelParser::parseLevelXMAndLCreateObjs(stackedLevel(kind, onTheBike));
+    // The ticks of the level's opening, from its first, as the longest of them.
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point last = Clock::now();
+    double opening = 0;
+    driver.afterTick = [&] {
+        const Clock::time_point now = Clock::now();
+        opening = std::max(opening, std::chrono::duration<double, std::milli>(now - last).count());
+        last = now;
+    };
     std::istringstream ride("await LEVEL_USERS\nhold throttle");
     driver.run(ride);
+    driver.afterTick = {};
     double worst = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = Clock::now();
         driver.tick();
-        const std::chrono::duration<double, std::milli> took =
-            std::chrono::steady_clock::now() - start;
+        const std::chrono::duration<double, std::milli> took = Clock::now() - start;
         worst = std::max(worst, took.count());
     }
+    state.counters["opening_ms"] = opening;
     state.counters["worst_ms"] = worst;
 }
 

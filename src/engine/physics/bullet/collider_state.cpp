@@ -51,13 +51,14 @@ bool ColliderState::sync(btCollisionWorld& space, ShapeMaker& shapes, bool bodie
 }
 
 bool ColliderState::catchUp(btCollisionWorld& space, ShapeMaker& shapes, bool bodiesChanged) {
-    const Object& object = owner.object();
+    if (!object_) object_ = &owner.object();
+    const Object& object = *object_;
     const btBroadphaseProxy* entry = proxy.getBroadphaseHandle();
     moved |= layer_ != object.layer();
     layer_ = object.layer();
 
     if (entry && bodiesChanged) attach();
-    if (entry && (scale_ != object.scale() || entry->m_collisionFilterGroup != group())) {
+    if (entry && (scale_ != object.scale() || group_ != group())) {
         leave(space);
         entry = nullptr;
     }
@@ -68,7 +69,8 @@ bool ColliderState::catchUp(btCollisionWorld& space, ShapeMaker& shapes, bool bo
     attach();
     proxy.setWorldTransform(toBullet(object.toWorld(center_), object.rotation()));
     if (!entry) {
-        space.addCollisionObject(&proxy, group(), group() == kFixed ? kLively : kFixed | kLively);
+        group_ = group();
+        space.addCollisionObject(&proxy, group_, group_ == kFixed ? kLively : kFixed | kLively);
     }
     place(space);
     moved = true;
@@ -83,7 +85,7 @@ void ColliderState::follow(btCollisionWorld& space) {
 
 bool ColliderState::weighCrowd(btCollisionWorld& space) {
     const btBroadphaseProxy* entry = proxy.getBroadphaseHandle();
-    const bool crowded = entry && entry->m_collisionFilterGroup == kFixed && refusals > kCrowd;
+    const bool crowded = entry && group_ == kFixed && refusals > kCrowd;
     refusals = 0;
     if (crowded_ || !crowded) return false;
     crowded_ = true;

@@ -80,7 +80,9 @@ private:
     btTransform offset_ = btTransform::getIdentity();
     uint32_t poseVersion_ = 0;
     int layer_ = 0;
-    bool crowded_ = false;  // see place()
+    int group_ = 0;                   // its broad phase group, as it entered
+    const Object* object_ = nullptr;  // its owner's, once it has first caught up
+    bool crowded_ = false;            // see place()
     bool dynamic_ = false;
 };
 

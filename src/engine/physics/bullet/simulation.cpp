@@ -142,36 +142,36 @@ void Simulation::gatherContacts() {
         pressing_.push_back(manifold);
     }
     for (const Space::Echo& echo : space_.echoes()) touches_.note(*echo.manifold, echo.twin);
-    dropInnerEdges(pressing_);
+    innerEdges_.drop(pressing_);
 }
 
 void Simulation::solve() {
-    std::vector<btCollisionObject*> bodies;
+    solving_.clear();
     for (BodyState* body : lively_) {
         if (!isAwake(body)) continue;
         body->accelerate(kSubStepSeconds);
-        bodies.push_back(&body->body);
+        solving_.push_back(&body->body);
     }
-    std::vector<btTypedConstraint*> constraints;
+    constraints_.clear();
     for (JointState* joint : holding_) {
         if (isAwake(joint->body()) || isAwake(joint->connectedBody())) {
-            constraints.push_back(&joint->constraint());
+            constraints_.push_back(&joint->constraint());
         }
     }
-    if (bodies.empty()) return;
+    if (solving_.empty()) return;
 
     // The solver must see the bodies in the manifolds, and collision detection the colliders.
-    std::vector<std::pair<ColliderState*, ColliderState*>> colliders;
+    pressed_.clear();
     for (btPersistentManifold* manifold : pressing_) {
-        const auto& [a, b] = colliders.emplace_back(&ColliderState::of(*manifold->getBody0()),
-                                                    &ColliderState::of(*manifold->getBody1()));
+        const auto& [a, b] = pressed_.emplace_back(&ColliderState::of(*manifold->getBody0()),
+                                                   &ColliderState::of(*manifold->getBody1()));
         manifold->setBodies(massOf(*a), massOf(*b));
     }
-    solver_.solveGroup(bodies.data(), int(bodies.size()), pressing_.data(), int(pressing_.size()),
-                       constraints.data(), int(constraints.size()), settings_, nullptr,
-                       &space_.dispatcher());
+    solver_.solveGroup(solving_.data(), int(solving_.size()), pressing_.data(),
+                       int(pressing_.size()), constraints_.data(), int(constraints_.size()),
+                       settings_, nullptr, &space_.dispatcher());
     for (size_t i = 0; i < pressing_.size(); ++i) {
-        pressing_[i]->setBodies(&colliders[i].first->proxy, &colliders[i].second->proxy);
+        pressing_[i]->setBodies(&pressed_[i].first->proxy, &pressed_[i].second->proxy);
     }
 }
 

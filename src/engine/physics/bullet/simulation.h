@@ -3,6 +3,7 @@
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 
 #include "engine/physics/bullet/body_state.h"
+#include "engine/physics/bullet/inner_edges.h"
 #include "engine/physics/bullet/joint_state.h"
 #include "engine/physics/bullet/space.h"
 #include "engine/physics/bullet/touches.h"
@@ -49,6 +50,12 @@ private:
     std::vector<JointState*> holding_;
     std::vector<std::pair<const BodyState*, const BodyState*>> tied_;  // by the joints holding
     std::vector<btPersistentManifold*> pressing_;  // solid contacts of bodies that are awake
+    InnerEdges innerEdges_;
+
+    // Of the present sub-step's solver, kept for their memory.
+    std::vector<btCollisionObject*> solving_;
+    std::vector<btTypedConstraint*> constraints_;
+    std::vector<std::pair<ColliderState*, ColliderState*>> pressed_;  // of each of pressing_
 };
 
 }  // namespace engine
