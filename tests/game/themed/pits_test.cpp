@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -195,6 +196,21 @@ TEST_P(EveryGap, HasNoSceneryInItsPit) {
 
 INSTANTIATE_TEST_SUITE_P(PellwynRide, EveryGap, testing::ValuesIn(levelNames()),
                          [](const auto& level) { return level.param; });
+
+using FallLineTest = RideFixture;
+
+// A fall line wider than its gap would reach under the near edge, and one with no room between the
+// floor and a metre below the rim would be flat or upside down: each is its scene's fault, and
+// fells no one. One with room is switched on.
+TEST_F(FallLineTest, NeedsItsWidthOfTheGapAndRoomBelowItsRim) {
+    EXPECT_ANY_THROW(play("load FallLines\nwait 0.1"));
+    EXPECT_EQ(world().faultCount(), 3);
+    std::vector<bool> switchedOn;
+    for (const auto& object : world().objects()) {
+        if (object->name() == "Fall line") switchedOn.push_back(object->get<Collider>().enabled());
+    }
+    EXPECT_THAT(switchedOn, testing::ElementsAre(true, false, false, false));
+}
 
 }  // namespace
 }  // namespace game::themed

@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include "engine/audio/audio.h"
+#include "engine/base/errors.h"
 #include "engine/base/log.h"
 #include "engine/world/layers.h"
 #include "game/themed/ride/level_trigger.h"
@@ -90,11 +93,34 @@ private:
 };
 ENGINE_COMPONENT(BodyTirgger);
 
-/// Fills a gap in the track up to a metre below its lower rim. A wheel that sinks into it has
-/// missed the jump, even where the bike would hang on by its front wheel at the far lip, under the
-/// throttle or the brake, and climb out later. It goes on the layer `Harmless`, which the wheels
-/// meet and the rider does not.
+/// Fills a gap in the track, or its far end, up to a metre below its lower rim: its box says where.
+/// A wheel that sinks into it has missed the jump, even where the bike would hang on by its front
+/// wheel at the far lip, under the throttle or the brake, and climb out later. It goes on the layer
+/// `Harmless`, which the wheels meet and the rider does not.
 class FallLine : public LevelTrigger {
+public:
+    float from = 0;  // the gap that it guards, in x, when it is given one
+    float to = 0;
+
+    void describe(Schema& schema) override {
+        schema.field("from", from);
+        schema.field("to", to);
+    }
+    /// A box with no height below the rim, or one that reaches out of its gap under the near edge,
+    /// is its scene's fault: it fells no one.
+    void onStart() override {
+        const BoxCollider& box = object().get<BoxCollider>();
+        const float nearEnd = object().position().x + box.center.x - box.size.x / 2;
+        constexpr float kRounding = 0.01f;  // metres
+        if (box.size.y > 0 && (to <= from || nearEnd > from - kRounding)) return;
+        object().get<Collider>().setEnabled(false);
+        throw Fault(
+            fmt::format("a fall line {} m high, from x {}, must rise from the floor and lie "
+                        "within its gap from x {} to {}",
+                        box.size.y, nearEnd, from, to));
+    }
+
+private:
     bool accepts(const Object& entering) const override {
         return entering.layer() == layers().number("Motorcycle");
     }
