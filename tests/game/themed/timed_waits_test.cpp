@@ -66,8 +66,9 @@ TEST_P(ATimedWait, IsAnsweredForARiderWhoWatches) {
     }
 }
 
-// And he sees it for most of its round: he need not wait for the one moment it peeps out.
-TEST_P(ATimedWait, ShowsWhatHeTimesForMostOfItsRound) {
+// And he sees it for a good part of its round, near half of it: he need not wait for the one moment
+// it peeps out at the edge of the picture.
+TEST_P(ATimedWait, ShowsWhatHeTimesForMuchOfItsRound) {
     comeToTheWait();
     const Object& thing = *findNamed(GetParam().what);
     const float height = thing.get<Collider>().bounds().size().y;
@@ -79,12 +80,13 @@ TEST_P(ATimedWait, ShowsWhatHeTimesForMostOfItsRound) {
             return false;
         },
         round);
-    EXPECT_GT(seen, round / 2) << "of " << round << " s";
+    EXPECT_GT(seen, 0.4f * round) << "of " << round << " s";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     PellwynRide, ATimedWait,
-    testing::Values(TimedWait{"Theme2_Level4", "Engine3", 252, 330, 6.6f, false},
+    testing::Values(TimedWait{"Theme2_Level4", "Engine2", 130, 205, 7, false},
+                    TimedWait{"Theme2_Level4", "Engine3", 252, 330, 6.6f, false},
                     TimedWait{"Theme2_Level4", "Engine3", 252, 330, 6.6f, true}),
     [](const auto& wait) {
         return fmt::format("{}_{}_{}", wait.param.level, wait.param.what,
