@@ -78,5 +78,29 @@ TEST_F(AtAStandstill, LetGoOnFlatGroundItComesToRest) {
     }
 }
 
+// Braked to a stop with the front wheel just over the high lip of Gallows Walk's first gap, the
+// bike rests on its frame at the edge, where the frame sank through it until the rider's back
+// struck it, dead on a bike tilted less than 20 degrees with its back wheel on the ramp. Stopped
+// further over, the bike tips into the gap, and that is a fall.
+TEST_F(AtAStandstill, AtTheEdgeOfALipItRestsOrFallsIn) {
+    constexpr float kLip = 181.5f;  // x of its edge
+    for (float brakeAt = 176; brakeAt <= 178.3f; brakeAt += 0.1f) {
+        SCOPED_TRACE(fmt::format("braked at x {:.1f}", brakeAt));
+        forgetCheckPoint();
+        play(fmt::format("hold\nload Theme1_Level3\nride to {}\nhold brake", brakeAt));
+        float tilt = 0;  // degrees, nose down, as he went down
+        float rear = 0;  // x of the back wheel then
+        driver().waitUntil(
+            [&] {
+                tilt = -pitch();
+                rear = named("rear wheel").position().x;
+                return riderHasCrashed();
+            },
+            4);
+        if (!riderHasCrashed()) continue;
+        EXPECT_TRUE(tilt > 45 || rear > kLip) << "down at a tilt of " << tilt << " degrees";
+    }
+}
+
 }  // namespace
 }  // namespace game::themed
