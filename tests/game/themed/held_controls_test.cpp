@@ -2,23 +2,10 @@
 
 #include "game/themed/progress.h"
 #include "game/themed/ride_fixture.h"
+#include "support/held_keys.h"
 
 namespace game::themed {
 namespace {
-
-/// Every non-empty set of the four riding keys, as the driver's `hold` names them.
-std::vector<std::string> everyHeldSet() {
-    const std::array<const char*, 4> keys = {"throttle", "brake", "back", "forward"};
-    std::vector<std::string> sets;
-    for (unsigned mask = 1; mask < 1u << keys.size(); ++mask) {
-        std::vector<const char*> held;
-        for (size_t key = 0; key < keys.size(); ++key) {
-            if (mask & 1u << key) held.push_back(keys[key]);
-        }
-        sets.push_back(fmt::format("{}", fmt::join(held, " ")));
-    }
-    return sets;
-}
 
 struct Attempt {
     std::string level;

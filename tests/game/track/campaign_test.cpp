@@ -1,7 +1,7 @@
 #include <regex>
 #include <sstream>
 
-#include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include "drive/ride_hints.h"
 #include "engine/content/scenes.h"
@@ -12,6 +12,7 @@
 #include "game/core/menu_state.h"
 #include "game/riding/bike/motorcycle_controller.h"
 #include "support/game_test.h"
+#include "support/held_keys.h"
 
 namespace {
 
@@ -209,23 +210,65 @@ TEST_P(Clockwork, CanBePassedWheneverThePlayerArrives) {
 INSTANTIATE_TEST_SUITE_P(Levels, Clockwork, testing::Values(4, 5, 7, 9, 10, 13),
                          testing::PrintToStringParamName());
 
-/// From the fourth level on, the throttle alone gets nobody through, however long he waits to set
-/// out: a moving obstacle met at one start is missed at another. Each start has a process of its
-/// own, as a level entered from the menu starts afresh. From 5.67 s, level 4's lift once carried
-/// the bike up as it rode across it.
-class Skill : public Level, public testing::WithParamInterface<std::tuple<int, const char*>> {};
+/// From the fourth level on, no set of the four riding keys held down and never let go gets anybody
+/// through, however long he waits to press them, on the level's first ride or after Try again (a
+/// campaign level starts again from its beginning): a moving obstacle met at one start is missed
+/// at another. Each start has a process of its own, as a level entered from the menu starts
+/// afresh. From 5.67 s, level 4's lift once carried the bike up as it rode across the lift.
+class Skill : public Level, public testing::WithParamInterface<std::tuple<int, const char*>> {
+protected:
+    /// Holds the keys from `start` s into the level's first ride, or into the ride after a fall
+    /// and Try again, until the bike falls, finishes or stands still for good; whether it
+    /// finished.
+    bool finishesHolding(const std::string& keys, bool afterRetry) {
+        const auto [level, start] = GetParam();
+        play("hold");  // the last ride's keys are let go, as a player's are between the two
+        if (afterRetry) {
+            open(level, "0");
+            play("hold throttle back");  // over onto the rider's back
+            if (!endsInACrash(10)) throw std::runtime_error("no fall to try again after");
+            play(fmt::format("hold\n tap LevelReplay\n wait {}", start));
+        } else {
+            open(level, start);
+        }
+        play("hold " + keys);
+        // Nothing in a level pushes a resting bike on to the finish; a lift carries one at a
+        // standstill, so rest is judged by where the bike is, not by how it spins or rocks.
+        std::optional<Vec3> restingAt;
+        float still = 0;  // s within 5 cm of restingAt
+        const bool over = driver().waitUntil(
+            [&] {
+                if (riderHasCrashed() || FinishblastState::isfinished) return true;
+                const Object* body = findNamed("body");
+                if (!body) return false;  // before the bike is dropped in
+                if (!restingAt || glm::distance(*restingAt, body->position()) > 0.05f) {
+                    restingAt = body->position();
+                    still = 0;
+                }
+                still += kTickSeconds;
+                return still > 10;
+            },
+            180);
+        EXPECT_TRUE(over) << keys << ": still on the way after 3 minutes";
+        return FinishblastState::isfinished;
+    }
+};
 
-TEST_P(Skill, TheThrottleAloneFinishesNoLevel) {
-    const auto [level, start] = GetParam();
-    open(level, start);
-    play("hold throttle");
-    endsInACrash(70);
-    EXPECT_FALSE(FinishblastState::isfinished);
+TEST_P(Skill, NoHeldControlsFinishALevel) {
+    std::vector<std::string> wins;
+    for (const std::string& keys : everyHeldSet()) {
+        for (const bool afterRetry : {false, true}) {
+            if (finishesHolding(keys, afterRetry)) {
+                wins.push_back(keys + (afterRetry ? " after Try again" : ""));
+            }
+        }
+    }
+    EXPECT_TRUE(wins.empty()) << fmt::format("{}", fmt::join(wins, "; "));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Skill,
                          testing::Combine(testing::Range(4, kCampaignLevels + 1),
-                                          testing::Values("0.5", "1.5", "2", "3", "5.67")),
+                                          testing::Values("0", "0.5", "1.5", "2", "3", "5.67")),
                          [](const auto& info) {
                              std::string start = std::get<1>(info.param);
                              std::ranges::replace(start, '.', '_');
