@@ -102,7 +102,10 @@ void Motorcycle_Controller::leanBack() {
         body->addForce({10, 100, 0});
         body->setAngularVelocity({0, 0, 2});
     } else if (forward < -0.1f) {
-        body->addForce({2300, -500, 0});
+        // It slows a bike that rolls back, and at most stops it: on a slope the whole push
+        // overshoots the stop, and a bike held so would climb for as long as the lean is held.
+        const float toStop = body->mass * -forward / kTickSeconds;
+        body->addForce(Vec3(2300, -500, 0) * std::min(1.0f, toStop / 2300));
     }
 }
 
