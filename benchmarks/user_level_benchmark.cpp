@@ -72,18 +72,11 @@ void stacked(benchmark::State& state, std::string_view kind, bool onTheBike) {
     drive::Driver driver = makeDriver(printed);
     driver.settle();
     game::LevelParser::parseLevelXMAndLCreateObjs(stackedLevel(kind, onTheBike));
-    // The ticks of the level's opening, from its first, as the longest of them.
-    using Clock = std::chrono::steady_clock;
-    Clock::time_point last = Clock::now();
-    double opening = 0;
-    driver.afterTick = [&] {
-        const Clock::time_point now = Clock::now();
-        opening = std::max(opening, std::chrono::duration<double, std::milli>(now - last).count());
-        last = now;
-    };
     std::istringstream ride("await LEVEL_USERS\nhold throttle");
     driver.run(ride);
-    driver.afterTick = {};
+    // Every tick from the level's first picture on, the intro flight's first included: the ticks
+    // that open the level come before that picture, and the driver counts them as its loading.
+    using Clock = std::chrono::steady_clock;
     double worst = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
@@ -91,7 +84,7 @@ void stacked(benchmark::State& state, std::string_view kind, bool onTheBike) {
         const std::chrono::duration<double, std::milli> took = Clock::now() - start;
         worst = std::max(worst, took.count());
     }
-    state.counters["opening_ms"] = opening;
+    state.counters["loading_ms"] = driver.loadMilliseconds();
     state.counters["worst_ms"] = worst;
 }
 
