@@ -303,6 +303,37 @@ TEST(PhysicsPileTest, ABodyMeetsEveryPieceOfAPileThatItTouches) {
     }
 }
 
+// A body that lands on a pile of slabs in one spot, and on a floor made after them, and is thrown
+// off hears of each in the order that they were made, when it lands and when it leaves, however
+// many there are and however often it comes back.
+TEST(PhysicsPileTest, ABodyHearsOfThePiecesOfAPileInTheOrderThatTheyWereMade) {
+    for (const int each : {30, 100}) {
+        SCOPED_TRACE(each);
+        Yard yard;
+        std::vector<std::string> hits, leaves;
+        for (int i = 0; i < each; ++i) {
+            const std::string slab = "slab" + std::to_string(i);
+            yard.box(slab.c_str(), {0, -0.5f, 0}, {20, 1, 20});
+            hits.push_back("hit " + slab);
+            leaves.push_back("left " + slab);
+        }
+        yard.box("floor", {0, -0.5f, 0}, {10, 1, 10});
+        hits.push_back("hit floor");
+        leaves.push_back("left floor");
+        RigidBody& body = yard.ball({0, 1, 0});
+        const Recorder& met = body.object().add<Recorder>();
+        std::vector<std::string> expected;
+        for (int round = 0; round < 2; ++round) {
+            yard.run(2);
+            body.setVelocity({0, 8, 0});
+            yard.run(0.5f);
+            expected.insert(expected.end(), hits.begin(), hits.end());
+            expected.insert(expected.end(), leaves.begin(), leaves.end());
+        }
+        EXPECT_THAT(met.events, testing::ElementsAreArray(expected));
+    }
+}
+
 // A ray straight down through the boxes of balls that it passes beside, whatever their number and
 // whenever the ground was made, finds the ground.
 TEST(PhysicsPileTest, ARayPastPiecesThatItDoesNotHitFindsTheGround) {

@@ -44,12 +44,13 @@ bool isFarther(const Space::EnteredBox& a, const Space::EnteredBox& b) {
     return std::pair(a.at, a.collider->id) > std::pair(b.at, b.collider->id);
 }
 
-/// Every box that a ray enters.
+/// Every box that a ray enters of a collider that `weighs`.
 struct Entered : btBroadphaseRayCallback {
     using Box = Space::EnteredBox;
+    using Test = std::function<bool(const ColliderState&)>;
 
-    Entered(const btVector3& from, const btVector3& to, std::vector<Box>& boxes)
-        : from(from), boxes(boxes) {
+    Entered(const btVector3& from, const btVector3& to, const Test& weighs, std::vector<Box>& boxes)
+        : from(from), weighs(weighs), boxes(boxes) {
         boxes.clear();
         // As Bullet's own ray test sets them up.
         const btVector3 direction = (to - from).normalized();
@@ -66,11 +67,13 @@ struct Entered : btBroadphaseRayCallback {
         if (!btRayAabb2(from, m_rayDirectionInverse, m_signs, bounds, at, 0, m_lambda_max)) {
             return true;
         }
-        boxes.push_back({at, &colliderOf(*entry)});
+        ColliderState& collider = colliderOf(*entry);
+        if (weighs(collider)) boxes.push_back({at, &collider});
         return true;
     }
 
     const btVector3 from;
+    const Test& weighs;
     std::vector<Box>& boxes;
 };
 
@@ -138,23 +141,34 @@ const std::vector<btPersistentManifold*>& Space::findContacts(const PairTest& ma
         }
     }
     // A twin's pair is left to the oldest twin when that one meets the same collider, which it
-    // does unless their boxes differ or a joint keeps it apart.
+    // does unless their boxes differ or a joint keeps it apart. The twins of a pile come one after
+    // another with the collider that they meet, and nothing in this loop changes what the oldest's
+    // pair holds: so it is looked up once for a run of them.
     echoes_.clear();
+    const ColliderState* lastOldest = nullptr;
+    const ColliderState* lastOther = nullptr;
+    bool leftToOldest = false;
     for (const int i : twinned_) {
         ColliderState& a = colliderOf(*pairs[i].m_pProxy0);
         ColliderState& b = colliderOf(*pairs[i].m_pProxy1);
         ColliderState& twin = a.twinOf ? a : b;
         ColliderState& other = a.twinOf ? b : a;
-        const btBroadphasePair* oldest = cache.findPair(twin.twinOf->proxy.getBroadphaseHandle(),
-                                                        other.proxy.getBroadphaseHandle());
-        if (!oldest || !mayTouch(*twin.twinOf, other)) {
+        if (twin.twinOf != lastOldest || &other != lastOther) {
+            lastOldest = twin.twinOf;
+            lastOther = &other;
+            const btBroadphasePair* oldest = cache.findPair(
+                twin.twinOf->proxy.getBroadphaseHandle(), other.proxy.getBroadphaseHandle());
+            leftToOldest = oldest && mayTouch(*twin.twinOf, other);
+            manifolds_.resize(0);
+            if (leftToOldest && oldest->m_algorithm) {
+                oldest->m_algorithm->getAllContactManifolds(manifolds_);
+            }
+        }
+        if (!leftToOldest) {
             meet(i);
             continue;
         }
         cache.cleanOverlappingPair(pairs[i], &dispatcher_);
-        if (!oldest->m_algorithm) continue;
-        manifolds_.resize(0);
-        oldest->m_algorithm->getAllContactManifolds(manifolds_);
         for (int m = 0; m < manifolds_.size(); ++m) {
             if (manifolds_[m]->getNumContacts() > 0) echoes_.push_back({manifolds_[m], &twin});
         }
@@ -192,7 +206,19 @@ void Space::forEachNeighbour(const ColliderState& collider,
 std::optional<RayHit> Space::raycast(const Ray& ray, float length, const ColliderTest& counts) {
     const btVector3 from = toBullet(ray.origin);
     const btVector3 to = toBullet(ray.at(length));
-    Entered entered(from, to, entered_);
+    // The oldest twin lies in the same place, and of hits at one distance the older counts: so a
+    // twin is passed over when its oldest counts, and a ray into a pile of like pieces heaps one.
+    const ColliderState* oldest = nullptr;
+    bool oldestCounts = false;
+    const Entered::Test weighs = [&](const ColliderState& collider) {
+        const ColliderState* twinOf = twins_.settled() ? collider.twinOf : nullptr;
+        if (twinOf && twinOf != oldest) {
+            oldest = twinOf;
+            oldestCounts = counts(*twinOf);
+        }
+        return !(twinOf && oldestCounts) && counts(collider);
+    };
+    Entered entered(from, to, weighs, entered_);
     broadphase_.rayTest(from, to, entered);
     // Nearest first. What a box holds lies in it, so once the nearest hit lies before the next box,
     // no box left holds a nearer one (the slack is for rounding). Only what is weighed is taken off
@@ -207,10 +233,6 @@ std::optional<RayHit> Space::raycast(const Ray& ray, float length, const Collide
         const EnteredBox box = entered_.back();
         entered_.pop_back();
         if (nearest.collider && box.at > nearest.fraction * length + kSlack) break;
-        if (!counts(*box.collider)) continue;
-        // The oldest twin lies in the same place, and of hits at one distance the older counts.
-        const ColliderState* oldest = twins_.settled() ? box.collider->twinOf : nullptr;
-        if (oldest && counts(*oldest)) continue;
         btCollisionObject& proxy = box.collider->proxy;
         btCollisionWorld::rayTestSingle(start, end, &proxy, proxy.getCollisionShape(),
                                         proxy.getWorldTransform(), nearest);

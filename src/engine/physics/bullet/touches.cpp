@@ -1,5 +1,7 @@
 #include "engine/physics/bullet/touches.h"
 
+#include <algorithm>
+
 #include "engine/physics/bullet/body_state.h"
 #include "engine/physics/bullet/collider_state.h"
 #include "engine/physics/bullet/convert.h"
@@ -50,25 +52,62 @@ void Touches::note(const btPersistentManifold& manifold, const ColliderState* st
     const bool arriving = closing * kTickSeconds > deepest->getDistance();
     if (!trigger && deepest->getDistance() > kSkin && !arriving) return;
 
-    const auto [entry, isNew] = touches_.try_emplace(std::minmax(a.id, b.id));
-    Touch& touch = entry->second;
+    bool isNew = false;
+    const uint32_t slot = slotOf(std::minmax(a.id, b.id), isNew);
+    Touch& touch = entries_[slot].touch;
     if (!isNew && touch.ticksApart == 0) return;  // the first sub-step of a tick has the impact
-    touch = {.a = a.owner, .b = b.owner, .trigger = trigger, .entered = touch.entered};
+    // Ids are never used again, so a touch found is of the same two colliders, which may have come
+    // in the other order.
+    if (touch.a.get() != &a.owner) {
+        touch.a = a.owner;
+        touch.b = b.owner;
+    }
+    touch.trigger = trigger;
+    touch.point = touch.normal = {};
+    touch.impactSpeed = 0;
+    touch.ticksApart = 0;
     if (trigger) return;
     touch.point = fromBullet(point);
     touch.normal = fromBullet(deepest->m_normalWorldOnB);
     touch.impactSpeed = std::max(closing, 0.0f);
 }
 
+uint32_t Touches::slotOf(const Key& key, bool& isNew) {
+    uint32_t slot = last_ == kNone ? kNone : entries_[last_].after;
+    isNew = false;
+    if (slot == kNone || entries_[slot].key != key) {
+        const uint32_t next = free_.empty() ? uint32_t(entries_.size()) : free_.back();
+        slot = slots_.findOrAdd(key, next, isNew);
+        if (isNew) {
+            if (free_.empty()) {
+                entries_.emplace_back();
+            } else {
+                free_.pop_back();
+            }
+            entries_[slot] = {.key = key, .touch = {}, .after = kNone};
+            fresh_.push_back(slot);
+        }
+    }
+    if (last_ != kNone) entries_[last_].after = slot;
+    last_ = slot;
+    return slot;
+}
+
 bool Touches::isTriggerNoted(const ColliderState& a, const ColliderState& b) const {
     if (!a.owner.trigger && !b.owner.trigger) return false;
-    const auto touch = touches_.find(std::minmax(a.id, b.id));
-    return touch != touches_.end() && touch->second.ticksApart == 0;
+    const uint32_t slot = slots_.find(std::minmax(a.id, b.id), kNone);
+    return slot != kNone && entries_[slot].touch.ticksApart == 0;
 }
 
 void Touches::report() {
-    for (auto entry = touches_.begin(); entry != touches_.end();) {
-        Touch& touch = entry->second;
+    const auto byKey = [this](uint32_t slot) { return entries_[slot].key; };
+    std::ranges::sort(fresh_, {}, byKey);
+    const auto middle = order_.insert(order_.end(), fresh_.begin(), fresh_.end());
+    std::ranges::inplace_merge(order_, middle, {}, byKey);
+    fresh_.clear();
+    size_t kept = 0;
+    for (const uint32_t slot : order_) {
+        Touch& touch = entries_[slot].touch;
         // A collider that is switched off or gone ends its contacts without a word.
         bool over = !isRunning(touch.a) || !isRunning(touch.b);
         if (!over && touch.ticksApart > (touch.trigger ? 0 : kGraceTicks)) {
@@ -81,8 +120,15 @@ void Touches::report() {
             tell(touch, touch.trigger ? &Component::onTriggerEnter : &Component::onCollisionEnter);
         }
         ++touch.ticksApart;
-        entry = over ? touches_.erase(entry) : std::next(entry);
+        if (!over) {
+            order_[kept++] = slot;
+            continue;
+        }
+        slots_.erase(entries_[slot].key);
+        entries_[slot] = {.key = {}, .touch = {}, .after = kNone};
+        free_.push_back(slot);
     }
+    order_.resize(kept);
 }
 
 void Touches::tell(const Touch& touch, Step step) {

@@ -1,10 +1,12 @@
 #pragma once
 
-#include <map>
+#include <cstdint>
+#include <vector>
 
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/pair_slots.h"
 
 namespace engine {
 
@@ -32,11 +34,28 @@ private:
         bool entered = false;
         int ticksApart = 0;
     };
+    using Key = PairSlots::Key;  // the colliders' ids, the smaller first
+    struct Entry {
+        Key key;  // {0, 0} while the slot is free
+        Touch touch;
+        uint32_t after;  // the slot that was noted next, last time
+    };
     using Step = void (Component::*)(const Contact&);
+    static constexpr uint32_t kNone = UINT32_MAX;
 
     static void tell(const Touch& touch, Step step);
+    /// Its slot, made if need be. The pairs come in much the same order in every sub-step, so the
+    /// slot noted after the last one is tried first.
+    uint32_t slotOf(const Key& key, bool& isNew);
 
-    std::map<std::pair<uint64_t, uint64_t>, Touch> touches_;  // by the colliders' ids
+    // A pile of thousands of pieces around a bike has tens of thousands of touches, each looked
+    // up in every sub-step: so they stay in their slots, and only their order is kept sorted.
+    std::vector<Entry> entries_;
+    std::vector<uint32_t> free_;
+    PairSlots slots_;
+    std::vector<uint32_t> order_;  // by key, as of the last report()
+    std::vector<uint32_t> fresh_;  // made since
+    uint32_t last_ = kNone;        // the slot last noted
 };
 
 }  // namespace engine
