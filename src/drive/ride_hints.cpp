@@ -20,15 +20,20 @@ void Stretch::describe(Schema& schema) {
     schema.field("hold", hold);
 }
 
-void Stop::describe(Schema& schema) {
-    schema.field("at", at);
-    schema.field("seconds", seconds);
+void Watch::describe(Schema& schema) {
     schema.field("watch", watch);
     schema.field("x", x);
     schema.field("y", y);
     schema.field("z", z);
     schema.field("angle", angle);
     schema.field("moving", moving);
+}
+
+void Stop::describe(Schema& schema) {
+    schema.field("at", at);
+    schema.field("seconds", seconds);
+    Watch::describe(schema);
+    schema.field("also", also);
 }
 
 Stretch RideHints::at(float x) const {

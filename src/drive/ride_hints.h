@@ -19,17 +19,25 @@ struct Stretch {
     void describe(engine::Schema& schema);
 };
 
-/// A place to stand still until an object is where it is wanted.
-struct Stop {
-    float at = 0;
-    float seconds = 0;  // at least
-    std::string watch;
-    // Ranges for the watched object's position and its angle about z, in (-180, 180].
+/// Where an object is wanted before the test rider sets off from a stop.
+struct Watch {
+    std::string watch;  // its name
+    // Ranges for its position and its angle about z, in (-180, 180].
     std::optional<engine::Vec2> x;
     std::optional<engine::Vec2> y;
     std::optional<engine::Vec2> z;
     std::optional<engine::Vec2> angle;
     std::string moving;  // also wanted of it: left, right, up, down, away, clockwise, anticlockwise
+
+    void describe(engine::Schema& schema);
+};
+
+/// A place to stand still until an object, and each of those `also` watched, is where it is wanted
+/// at the same moment: two hazards passed in one run that swing out of step need both.
+struct Stop : Watch {
+    float at = 0;
+    float seconds = 0;  // at least
+    std::vector<Watch> also;
 
     void describe(engine::Schema& schema);
 };

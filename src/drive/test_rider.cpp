@@ -85,17 +85,27 @@ bool TestRider::isStopping(const SeenBike& bike) {
     if (!clear || *waitedFor_ < std::max(stop.seconds, 1.0f)) return true;
     ++nextStop_;
     waitedFor_.reset();
-    watchedPose_.reset();
+    watchedPoses_.clear();
     return false;
 }
 
 bool TestRider::isWayClear(const Stop& stop) {
     if (stop.watch.empty()) return true;
-    const Object& watched = named(stop.watch);
+    watchedPoses_.resize(1 + stop.also.size());
+    // Every watch is read in every tick, so that each knows which way its object is going.
+    bool clear = isWhereWanted(stop, watchedPoses_[0]);
+    for (size_t i = 0; i < stop.also.size(); ++i) {
+        clear = isWhereWanted(stop.also[i], watchedPoses_[i + 1]) && clear;
+    }
+    return clear;
+}
+
+bool TestRider::isWhereWanted(const Watch& wanted, std::optional<Vec4>& lastPose) {
+    const Object& watched = named(wanted.watch);
     const Vec4 pose(watched.position(), angleBetween(0, watched.angles().z));
-    const Vec4 change = pose - std::exchange(watchedPose_, pose).value_or(pose);
-    return isWithin(stop.x, pose.x) && isWithin(stop.y, pose.y) && isWithin(stop.z, pose.z) &&
-           isWithin(stop.angle, pose.w) && isMoving(stop.moving, change);
+    const Vec4 change = pose - std::exchange(lastPose, pose).value_or(pose);
+    return isWithin(wanted.x, pose.x) && isWithin(wanted.y, pose.y) && isWithin(wanted.z, pose.z) &&
+           isWithin(wanted.angle, pose.w) && isMoving(wanted.moving, change);
 }
 
 RidingKeys TestRider::onGround(const SeenBike& bike, const Stretch& hint) const {

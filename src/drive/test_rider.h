@@ -24,13 +24,15 @@ private:
     /// True while the next stop holds the bike.
     bool isStopping(const SeenBike& bike);
     bool isWayClear(const Stop& stop);
+    /// `lastPose` is the object's x, y, z and angle a tick ago, and becomes its present one.
+    static bool isWhereWanted(const Watch& wanted, std::optional<engine::Vec4>& lastPose);
     RidingKeys onGround(const SeenBike& bike, const Stretch& hint) const;
     RidingKeys inAir(const SeenBike& bike) const;
 
     RideHints hints_;
     size_t nextStop_ = 0;
     std::optional<float> waitedFor_;
-    std::optional<engine::Vec4> watchedPose_;  // x, y, z and angle, a tick ago
+    std::vector<std::optional<engine::Vec4>> watchedPoses_;  // of each watch of the stop
     float turnOwed_ = 0;  // what to add to the pitch to end a flip level; 0 in plain flight
     float lastPitch_ = 0;
     float turned_ = 0;  // the pitch, counted on past half a turn during a flight

@@ -47,6 +47,32 @@ TEST_P(EveryLevel, ResumesAtItsCheckPointAfterAFall) {
     play("ride\nexpect scene LevelComplete");
 }
 
+// The test rider comes through however long a player waits before he sets off, from the start or
+// from where RETRY leaves him: each of his stops watches everything that he must pass after it,
+// whatever moment of its swing he comes to it in.
+TEST_P(EveryLevel, IsRiddenByTheTestRiderAfterAnyWait) {
+    std::vector<std::string> crashes;
+    for (const bool afterRetry : {false, true}) {
+        for (int tenths = 0; tenths <= 120; tenths += 5) {
+            const float wait = float(tenths) / 10;
+            forgetCheckPoint();
+            play("hold\nload " + GetParam());
+            if (afterRetry) {
+                play(fmt::format("ride to {}", named("RespawnPos").position().x + 1));
+                fallOff();
+                play("wait 2\ntap RETRY\nawait " + GetParam());
+            }
+            try {
+                play(fmt::format("wait {}\nride\nexpect scene LevelComplete", wait));
+            } catch (const std::exception& failure) {
+                crashes.push_back(fmt::format("{} {} s: {}", afterRetry ? "after RETRY" : "fresh",
+                                              wait, failure.what()));
+            }
+        }
+    }
+    EXPECT_TRUE(crashes.empty()) << fmt::format("{}", fmt::join(crashes, "\n"));
+}
+
 // Two things keep a rider from riding on upside down: leaning stops short of the steepest that
 // he survives, and past it he is down. Each part of this fails without its own.
 TEST_P(EveryLevel, ARiderWhoLoopsOverIsDownWithinASecond) {

@@ -199,12 +199,34 @@ INSTANTIATE_TEST_SUITE_P(Levels, Campaign, testing::Range(1, kCampaignLevels + 1
 /// The levels in which something moves all the time, whatever the bike does.
 class Clockwork : public Campaign {};
 
+// However long the player waits before he sets off, on the level's first ride or after Try again,
+// the test rider comes through: each of his stops lets him go at a moment of the swing from which
+// he gets past, and not part-way through the moments that it waits for, when he would be too late.
 TEST_P(Clockwork, CanBePassedWheneverThePlayerArrives) {
-    for (const char* delay : {"1.3", "2.9", "4.6"}) {
-        SCOPED_TRACE(delay);
-        open();
-        play(std::string("wait ") + delay + "\n ride");
+    std::vector<float> delays{1.3f, 2.9f, 4.6f};
+    for (int tenths = 0; tenths <= 120; tenths += 5) delays.push_back(float(tenths) / 10);
+    std::vector<std::string> crashes;
+    for (const bool afterRetry : {false, true}) {
+        for (const float delay : delays) {
+            play("hold");
+            if (afterRetry) {
+                open();
+                play("hold throttle back");  // over onto the rider's back
+                if (!endsInACrash(10)) throw std::runtime_error("no fall to try again after");
+                play(fmt::format("hold\n tap LevelReplay\n wait {}", delay));
+            } else {
+                Level::open(GetParam(), fmt::format("{}", delay));
+            }
+            try {
+                play("ride");
+            } catch (const std::exception& failure) {
+                crashes.push_back(fmt::format("{} {} s: {}",
+                                              afterRetry ? "after Try again" : "first", delay,
+                                              failure.what()));
+            }
+        }
     }
+    EXPECT_TRUE(crashes.empty()) << fmt::format("{}", fmt::join(crashes, "\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Clockwork, testing::Values(4, 5, 7, 9, 10, 13),
