@@ -104,18 +104,23 @@ private:
 };
 ENGINE_COMPONENT(FallingBricksTrigger);
 
-/// Breaks with a burst on the rider whom it meets, instead of passing through him: on his crash
-/// box, which throws him off, or once he has fallen on a limb of his or on his bike.
+/// Breaks with a burst on the rider or his bike, whichever it meets first, instead of passing
+/// through: on his crash box, which throws him off; on a wheel or the frame, which throws him off
+/// as well, where it once fell on through the tyre; once he has fallen, on a limb or the wreck.
 class Shatter : public Component {
 public:
     Template effect;
 
     void describe(Schema& schema) override { schema.field("effect", effect); }
     void onTriggerEnter(const Contact& contact) override {
-        const bool onWreck = Motorcycle_ControllerState::struck && isBike(contact);
-        if (!(isRider(contact) || onWreck) || std::exchange(broken_, true)) return;
+        const bool onBike = isBike(contact);
+        if (!(isRider(contact) || onBike) || std::exchange(broken_, true)) return;
         showEffect(effect, {contact.other.position(), kNoRotation}, 1);
-        if (!onWreck) strike(*this, contact);
+        if (onBike) {
+            throwOff(object());
+        } else {
+            strike(*this, contact);
+        }
         // Once the contacts of this step have been told, so that the crash box hears of it too.
         startRoutine(after(0, [this] { object().setActive(false); }));
     }

@@ -1,8 +1,11 @@
 #include "game/track/piece.h"
 
+#include "engine/base/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/world/layers.h"
+#include "game/core/level_state.h"
+#include "game/core/ride_state.h"
 
 namespace game {
 
@@ -13,6 +16,15 @@ Object& parentOf(const Object& object) {
 bool isRider(const Contact& contact) {
     const int layer = contact.other.layer();
     return layer == layers().number("CrashTrigger") || layer == layers().number("Ragdoll");
+}
+
+bool throwOff(const Object& by) {
+    bool& struck = Motorcycle_ControllerState::struck;
+    if (struck || BodyTriggerCsState::EditorlevelComplete) return false;
+    struck = true;
+    ++LeveltargetState::count;
+    logDebug("Now Crash :: {}", by.name());
+    return true;
 }
 
 void strike(Component& striker, const Contact& contact) {

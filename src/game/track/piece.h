@@ -23,6 +23,9 @@ inline bool isPlayer(const Contact& contact) {
 }
 /// His crash box, or a limb once he has fallen.
 bool isRider(const Contact& contact);
+/// Throws the rider off his bike, as whatever reaches his crash box does, unless he is down already
+/// or the ride is over. Whether it did.
+bool throwOff(const Object& by);
 /// Gives the part of the rider that `striker` struck the striker's velocity, as soon as his fall
 /// has made a rag doll of him: a blow from above or ahead knocks him off the bike.
 void strike(Component& striker, const Contact& contact);

@@ -150,4 +150,44 @@ private:
 };
 ENGINE_COMPONENT(HaltOnRider);
 
+/// Throws the rider off when it runs into his bike, a wheel or the frame: a bike can give way
+/// neither to a push down into the track nor to one out of its plane, so a press came down through
+/// the tyre, and a blade or the carts ran through a wheel, and nothing happened. What lifts the
+/// bike carries it, and standing still it is track like any other, such as a girder that has come
+/// to bridge a gap.
+class KnocksOff : public Component {
+public:
+    void onCollisionEnter(const Contact& contact) override { knock(contact); }
+    void onCollisionStay(const Contact& contact) override { knock(contact); }
+    void onTriggerEnter(const Contact& contact) override { knock(contact); }
+
+private:
+    void knock(const Contact& contact) const {
+        if (Motorcycle_ControllerState::struck || !isBike(contact)) return;
+        if (isRunningInto(contact)) throwOff(object());
+    }
+
+    /// A trigger passes through whatever it meets, so it need only be on its way; a solid must
+    /// push into the bike at a speed of its own, and not from below.
+    bool isRunningInto(const Contact& contact) const {
+        const Object* mover = &object();
+        while (!mover->find<RigidBody>() && mover->parent()) mover = mover->parent();
+        const auto* body = mover->find<RigidBody>();
+        if (!body) return false;
+        if (glm::length(contact.normal) == 0) {  // a trigger's
+            constexpr float kStill = 0.01f;      // m/s, and rad/s
+            return glm::length(body->velocity()) > kStill ||
+                   glm::length(body->angularVelocity()) > kStill;
+        }
+        const Vec3 into = -contact.normal;
+        constexpr float kFromBelow = 0.7f;  // of the push, upwards
+        if (into.y > kFromBelow) return false;
+        // Its own way into the bike, not the bike's into it: a bike that rides on to a girder's
+        // end as the girder comes down to the track rolls up on to it.
+        constexpr float kDriving = 0.3f;  // m/s
+        return glm::dot(body->velocityAt(contact.point), into) > kDriving;
+    }
+};
+ENGINE_COMPONENT(KnocksOff);
+
 }  // namespace game

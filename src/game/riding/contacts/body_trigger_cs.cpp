@@ -12,6 +12,7 @@
 #include "game/core/screen_size.h"
 #include "game/riding/cameras/smooth_follow_cs.h"
 #include "game/riding/touch_controls.h"
+#include "game/track/piece.h"
 
 namespace game {
 namespace {
@@ -48,16 +49,12 @@ void BodyTriggerCs::onFrame() {
 
 void BodyTriggerCs::onTriggerEnter(const Contact& contact) {
     const Object& touched = contact.other;
-    bool& struck = Motorcycle_ControllerState::struck;
     if (touched.name() == "LevelComplete_End") reachEnd();
-    if (touched.tag() == "Finish" && !struck) {
+    if (touched.tag() == "Finish" && !Motorcycle_ControllerState::struck) {
         Motorcycle_ControllerState::isControllable = false;
         return;
     }
-    if (struck || EditorlevelComplete || isHarmless(touched)) return;
-    struck = true;
-    ++LeveltargetState::count;
-    logDebug("Now Crash :: {}", touched.name());
+    if (!isHarmless(touched)) throwOff(touched);
 }
 
 void BodyTriggerCs::reachEnd() {

@@ -93,6 +93,18 @@ private:
 };
 ENGINE_COMPONENT(BodyTirgger);
 
+namespace {
+
+/// His death by something other than a touch of his own.
+void strikeTheRider() {
+    for (BodyTirgger* rider :
+         GameManager::_manager->_motorCycle->object().findAllBelow<BodyTirgger>()) {
+        rider->strike();
+    }
+}
+
+}  // namespace
+
 /// Fills a gap in the track, or its far end, up to a metre below its lower rim: its box says where.
 /// A wheel that sinks into it has missed the jump, even where the bike would hang on by its front
 /// wheel at the far lip, under the throttle or the brake, and climb out later. It goes on the layer
@@ -124,13 +136,23 @@ private:
     bool accepts(const Object& entering) const override {
         return entering.layer() == layers().number("Motorcycle");
     }
-    void fire() override {
-        for (BodyTirgger* rider : manager()._motorCycle->object().findAllBelow<BodyTirgger>()) {
-            rider->strike();
+    void fire() override { strikeTheRider(); }
+};
+ENGINE_COMPONENT(FallLine);
+
+/// On the trigger of a trap that moves, where it is the shape of what the player sees move, such as
+/// a swinging blade or a crusher's weight: it is the rider's death when it meets his bike, a wheel
+/// or its belly, as it is when it reaches him, where it once passed through the tyre. Not on one
+/// that reaches out past a solid, as a gate's does, which would fell him before anything touched.
+class Deadly : public Component {
+public:
+    void onTriggerEnter(const Contact& contact) override {
+        if (contact.other.layer() == layers().number("Motorcycle") && !riderHasCrashed()) {
+            strikeTheRider();
         }
     }
 };
-ENGINE_COMPONENT(FallLine);
+ENGINE_COMPONENT(Deadly);
 
 /// A level has two: the finish, and further on one with `stopBike`.
 class EndTrigger : public LevelTrigger {
