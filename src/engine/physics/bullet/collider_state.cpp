@@ -3,19 +3,16 @@
 #include <bit>
 
 #include "engine/physics/bullet/body_state.h"
+#include "engine/physics/bullet/broadphase.h"
 #include "engine/physics/bullet/convert.h"
 #include "engine/render/mesh.h"
 
 namespace engine {
 namespace {
 
-// The broad phase never pairs two colliders of kFixed, so track costs nothing, however much of it
-// lies in one place. Only a collider of a dynamic body is kLively: what nothing pushes can meet
-// nothing else that nothing pushes, triggers included.
-constexpr int kFixed = 1;
-constexpr int kLively = 2;
-/// Refused pairs in one step past which a collider is crowded by what it can never meet.
-constexpr int kCrowd = 64;
+/// Other still boxes that overlap a still collider's box, past which it is crowded by what it can
+/// never meet.
+constexpr int kCrowd = 32;
 
 /// What the broad phase adds to every box.
 btVector3 skin() {
@@ -29,19 +26,6 @@ bool contains(const btBroadphaseProxy& entry, const btVector3& low, const btVect
 }
 
 }  // namespace
-
-bool Crowding::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
-    const bool pairs = (a->m_collisionFilterGroup & b->m_collisionFilterMask) != 0 &&
-                       (b->m_collisionFilterGroup & a->m_collisionFilterMask) != 0;
-    if (!pairs) {
-        for (const btBroadphaseProxy* entry : {a, b}) {
-            ColliderState& collider =
-                ColliderState::of(*static_cast<btCollisionObject*>(entry->m_clientObject));
-            if (collider.refusals++ == 0) refused.push_back(&collider);
-        }
-    }
-    return pairs;
-}
 
 bool ColliderState::sync(btCollisionWorld& space, ShapeMaker& shapes, bool bodiesChanged) {
     const bool crowded = crowded_;
@@ -83,14 +67,10 @@ void ColliderState::follow(btCollisionWorld& space) {
     moved = true;
 }
 
-bool ColliderState::weighCrowd(btCollisionWorld& space) {
-    const btBroadphaseProxy* entry = proxy.getBroadphaseHandle();
-    const bool crowded = entry && group_ == kFixed && refusals > kCrowd;
-    refusals = 0;
-    if (crowded_ || !crowded) return false;
-    crowded_ = true;
-    widen(space);  // at once, so that the first tick of the ride does not pay for all of them
-    return true;
+bool ColliderState::weighCrowd(const Broadphase& broadphase) {
+    if (crowded_) return false;
+    crowded_ = broadphase.stillAround(*proxy.getBroadphaseHandle(), kCrowd + 1) > kCrowd;
+    return crowded_;
 }
 
 std::optional<Twins::Likeness> ColliderState::likeness() const {
@@ -125,10 +105,10 @@ std::optional<Twins::Likeness> ColliderState::likeness() const {
     return bits;
 }
 
-// Each new box in the broad phase is weighed against every box near it, also those that it can
-// never meet. A collider that nothing pushes, crowded by many such, gets a box that holds it
-// however it turns, so that a turning wheel keeps its box, however many lie in one place. The
-// others keep the box that fits them: a larger one would change how long their contacts last.
+// A collider that nothing pushes, crowded by many such, gets a box that holds it however it turns,
+// so that a turning wheel keeps its box, however many lie in one place, and its place in the broad
+// phase at once, so that the first tick of the ride does not pay for all of them. The others keep
+// the box that fits them: a larger one would change how long their contacts last.
 void ColliderState::place(btCollisionWorld& space) {
     if (!crowded_) return space.updateSingleAabb(&proxy);
     btVector3 low, high;

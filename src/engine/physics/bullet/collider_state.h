@@ -9,20 +9,18 @@
 namespace engine {
 
 class BodyState;
-
-/// The broad phase's rule of which boxes pair, which also counts for each collider the pairs that
-/// it refuses.
-struct Crowding : btOverlapFilterCallback {
-    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
-
-    /// Those refused a pair since they were last weighed, so that a step weighs only them.
-    mutable std::vector<ColliderState*> refused;
-};
+class Broadphase;
 
 /// A running collider as the simulation sees it. Each has a collision object of its own, even when
 /// it shares a body with others, so that layers, triggers and contacts are told apart by collider.
 class ColliderState {
 public:
+    /// Broad phase groups. Two colliders of kFixed never pair, so track costs nothing, however
+    /// much of it lies in one place. Only a collider of a dynamic body is kLively: what nothing
+    /// pushes can meet nothing else that nothing pushes, triggers included.
+    static constexpr int kFixed = 1;
+    static constexpr int kLively = 2;
+
     explicit ColliderState(Collider& owner) : owner(owner) { proxy.setUserPointer(this); }
 
     static ColliderState& of(const btCollisionObject& proxy) {
@@ -34,8 +32,11 @@ public:
     bool sync(btCollisionWorld& space, ShapeMaker& shapes, bool bodiesChanged);
     /// Goes with its body during a step.
     void follow(btCollisionWorld& space);
-    /// Once a step, after every collider has caught up: see place(). Whether it is newly crowded.
-    bool weighCrowd(btCollisionWorld& space);
+    /// Once a step, after every collider has caught up, for each still one that came or moved:
+    /// whether it is newly crowded (see place()). Its box is widened by crowd(), once every one has
+    /// been weighed, so that the order in which they are weighed changes nothing.
+    bool weighCrowd(const Broadphase& broadphase);
+    void crowd(btCollisionWorld& space) { widen(space); }
     /// All that makes its contacts, when it may have twins: see Twins.
     std::optional<Twins::Likeness> likeness() const;
     bool mayHaveTwins() const { return crowded_; }
@@ -57,7 +58,6 @@ public:
     BodyState* body = nullptr;
     uint64_t id = 0;    // rises with each collider that is switched on
     bool moved = true;  // since its contacts were last looked for
-    int refusals = 0;   // pairs that the broad phase refused it in this step
     /// The oldest of its twins, which meets for it, while Twins are settled.
     ColliderState* twinOf = nullptr;
 

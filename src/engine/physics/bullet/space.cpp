@@ -80,7 +80,6 @@ struct Entered : btBroadphaseRayCallback {
 }  // namespace
 
 Space::Space() : configuration_(smallPools()) {
-    broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(&crowding_);
     dispatcher_.setDispatcherFlags(0);  // contact points form at one distance, whatever the size
     // The general algorithm gives a wheel on a long box a normal that wavers.
     boxSphere_.m_swapped = true;
@@ -97,7 +96,6 @@ void Space::add(ColliderState& collider) {
 
 void Space::remove(ColliderState& collider) {
     std::erase(colliders_, &collider);
-    if (collider.refusals > 0) std::erase(crowding_.refused, &collider);
     if (collider.mayHaveTwins() || collider.twinOf) twins_.unsettle();
     collider.leave(world_);
 }
@@ -106,11 +104,14 @@ void Space::sync() {
     for (ColliderState* collider : colliders_) {
         if (collider->sync(world_, shapes_, bodiesChanged_)) twins_.unsettle();
     }
-    weighing_.swap(crowding_.refused);
-    for (ColliderState* collider : weighing_) {
-        if (collider->weighCrowd(world_)) twins_.unsettle();
+    broadphase_.takeMoved(weighing_);
+    crowding_.clear();
+    for (const btBroadphaseProxy* entry : weighing_) {
+        ColliderState& collider = colliderOf(*entry);
+        if (collider.weighCrowd(broadphase_)) crowding_.push_back(&collider);
     }
-    weighing_.clear();
+    for (ColliderState* collider : crowding_) collider->crowd(world_);
+    if (!crowding_.empty()) twins_.unsettle();
     twins_.regroup(colliders_);
     bodiesChanged_ = false;
 }

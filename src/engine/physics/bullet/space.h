@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 
+#include "engine/physics/bullet/broadphase.h"
 #include "engine/physics/bullet/collider_state.h"
 #include "engine/physics/physics.h"
 
@@ -54,19 +54,19 @@ public:
     };
 
 private:
-    Crowding crowding_;  // outlives the broad phase, which asks it
     btDefaultCollisionConfiguration configuration_;
     btSphereBoxCollisionAlgorithm::CreateFunc sphereBox_;
     btSphereBoxCollisionAlgorithm::CreateFunc boxSphere_;
     btCollisionDispatcher dispatcher_{&configuration_};
-    btDbvtBroadphase broadphase_;
+    Broadphase broadphase_{ColliderState::kFixed};
     btCollisionWorld world_{&dispatcher_, &broadphase_, &configuration_};
     ShapeMaker shapes_;
     std::vector<ColliderState*> colliders_;
     Twins twins_;
-    std::vector<ColliderState*> weighing_;  // of Crowding::refused, while they are weighed
-    std::vector<int> twinned_;              // pairs of a twin, while contacts are found
-    btManifoldArray manifolds_;             // of a pair, while its echoes are found
+    std::vector<btBroadphaseProxy*> weighing_;  // still boxes that came or moved, while weighed
+    std::vector<ColliderState*> crowding_;      // of them, those newly crowded
+    std::vector<int> twinned_;                  // pairs of a twin, while contacts are found
+    btManifoldArray manifolds_;                 // of a pair, while its echoes are found
     std::vector<Echo> echoes_;
     std::vector<EnteredBox> entered_;  // while a ray is cast
     using Sorted = std::pair<std::pair<uint64_t, uint64_t>, btPersistentManifold*>;

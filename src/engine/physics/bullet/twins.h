@@ -15,7 +15,8 @@ class ColliderState;
 /// first, meets for them all in the narrow phase and the solver, and each of the others hears the
 /// contacts that it makes. So a pile of thousands of like pieces in one spot, as a downloaded level
 /// may stack them, costs what one does, and a body still meets every one of them. Only colliders
-/// crowded by what they can never meet are weighed; no shipped scene has any.
+/// crowded by what they can never meet are weighed; in the shipped scenes, only the 1,400 m floor
+/// of the abyss in two levels of Pellwyn Ride is, and it is alike with nothing.
 class Twins {
 public:
     /// Bit for bit, all that makes a collider's contacts.
