@@ -59,8 +59,4 @@ struct ServedReading {
 /// The size is checked before the text is read, so an oversized one costs no parse.
 ServedReading readWithinServedLimits(std::string_view text);
 
-/// As readLevel, for a text that came from a level server: one beyond the server's own limits
-/// cannot be an honest answer, and would stall the device that built it.
-std::optional<Level> readServedLevel(std::string_view text, std::string* problem = nullptr);
-
 }  // namespace levelformat

@@ -159,10 +159,4 @@ ServedReading readWithinServedLimits(std::string_view text) {
     return reading;
 }
 
-std::optional<Level> readServedLevel(std::string_view text, std::string* problem) {
-    ServedReading reading = readWithinServedLimits(text);
-    if (!reading.level && problem) *problem = reading.problem;
-    return std::move(reading.level);
-}
-
 }  // namespace levelformat

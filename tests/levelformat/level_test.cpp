@@ -128,9 +128,6 @@ TEST(LevelText, AServedLevelIsHeldToTheServersLimits) {
         EXPECT_EQ(reading.broken, each.broken);
         EXPECT_EQ(reading.level.has_value(), each.problem.empty());
         EXPECT_EQ(reading.problem, each.problem);
-        std::string problem;
-        EXPECT_EQ(readServedLevel(each.text, &problem).has_value(), each.problem.empty());
-        EXPECT_EQ(problem, each.problem);
     }
 }
 

@@ -97,8 +97,9 @@ void LevelParser::playDailyChallenge(LevelOutcome outcome) {
     getLevelDataAt(code, false, std::move(outcome));
 }
 
-void LevelParser::refuseLevel(const LevelOutcome& outcome) {
-    showInvalidCode();
+void LevelParser::refuseLevel(const LevelOutcome& outcome,
+                              std::optional<levelformat::ServedLimit> limit) {
+    showInvalidCode(limit);
     // Both were set for this level, and would otherwise be taken to mean the next one.
     prevCreatedState::lvledit = false;
     MenuState::Isdialymode = false;

@@ -76,7 +76,8 @@ private:
     };
 
     void forerrorpop(const Vec2& point);
-    void refuseLevel(const LevelOutcome& outcome);
+    void refuseLevel(const LevelOutcome& outcome,
+                     std::optional<levelformat::ServedLimit> limit = {});
     /// Changes scene to the level; false, with the reason logged, when there is none.
     static bool takeLevel(std::optional<levelformat::Level> level, const std::string& problem);
     /// A server that answered with a refusal was reached: telling the player otherwise would send

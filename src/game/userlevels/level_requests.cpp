@@ -55,12 +55,18 @@ Routine LevelParser::loadLevel(std::string code, LevelOutcome outcome) {
     const std::string file = serverAddress("xmls/" + percentEncoded(levelformat::fileNameOf(code)));
     const WebReply reply = co_await http().get(file);
     HideLoading();
-    std::string problem;
-    if (reply.ok() && takeLevel(levelformat::readServedLevel(reply.body, &problem), problem)) {
+    if (!reply.ok()) {
+        refuseLevel(outcome);
+        co_return;
+    }
+    // Held to the limits of this game's own server: a level beyond them comes from one that keeps
+    // larger limits, and the player is told which of them it passes.
+    levelformat::ServedReading reading = levelformat::readWithinServedLimits(reply.body);
+    if (takeLevel(std::move(reading.level), reading.problem)) {
         outcome.opened();
         startRoutine(hitCountPlay(code));
     } else {
-        refuseLevel(outcome);
+        refuseLevel(outcome, reading.broken);
     }
 }
 

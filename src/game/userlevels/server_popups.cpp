@@ -31,6 +31,8 @@ void ServerPopups::describePopups(Schema& schema) {
     schema.field("unopenedFace", unopenedFace);
     schema.field("tooManyPiecesFace", tooManyPiecesFace);
     schema.field("tooLargeFace", tooLargeFace);
+    schema.field("tooManyToOpenFace", tooManyToOpenFace);
+    schema.field("tooLargeToOpenFace", tooLargeToOpenFace);
 }
 
 void ServerPopups::showNetworkError(float y, float buttonY) {
@@ -60,7 +62,12 @@ void ServerPopups::hideNetworkError() {
     move(neterrorokbtn, kParked, Ease::easeInExpo);
 }
 
-void ServerPopups::showInvalidCode() {
+void ServerPopups::showInvalidCode(std::optional<levelformat::ServedLimit> limit) {
+    if (!invalidCodeFace_) invalidCodeFace_ = invalidCodePopup->texture;
+    TexturePtr face = invalidCodeFace_;
+    if (limit == levelformat::ServedLimit::pieces && tooManyToOpenFace) face = tooManyToOpenFace;
+    if (limit == levelformat::ServedLimit::bytes && tooLargeToOpenFace) face = tooLargeToOpenFace;
+    invalidCodePopup->texture = face;
     invalidCodeUp_ = true;
     move(invalidCodePopup, 0.27f);
     move(codeerrorokbtn, 0.28f);

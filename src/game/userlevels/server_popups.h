@@ -23,6 +23,8 @@ public:
     TexturePtr unopenedFace;  // and when the game's own server could not open its levels
     TexturePtr tooManyPiecesFace;  // when a level is refused for one of the limits of every server
     TexturePtr tooLargeFace;
+    TexturePtr tooManyToOpenFace;  // the invalid-code popup's, when a download passes one of them
+    TexturePtr tooLargeToOpenFace;
 
     void ShowLoading() const { loadingscreen->object().setActive(true); }
     void HideLoading() const { loadingscreen->object().setActive(false); }
@@ -37,7 +39,9 @@ protected:
     void showPublishRefused(float y, float buttonY,
                             std::optional<levelformat::ServedLimit> limit = {});
     void hideNetworkError();
-    void showInvalidCode();
+    /// The invalid-code popup, or, for a level that a server gave but that passes a limit of the
+    /// game's, the limit that it passes.
+    void showInvalidCode(std::optional<levelformat::ServedLimit> limit = {});
     void hideInvalidCode();
     void showUpdate();
     void hideUpdate();
@@ -48,6 +52,7 @@ private:
     void showErrorPopup(const TexturePtr& face, float y, float buttonY);
 
     TexturePtr unreachableFace_;  // as the scene has it
+    TexturePtr invalidCodeFace_;
     bool networkErrorUp_ = false;
     bool invalidCodeUp_ = false;
     bool updateUp_ = false;

@@ -86,15 +86,26 @@ protected:
     }
 };
 
+// A server that keeps larger limits, or none for its own starters, may give such a level: the
+// player is told which limit it passes, and the next refusal for a broken text says so again.
 TEST_F(ServedLevelTest, ALevelBeyondWhatTheServerTakesIsRefusedBeforeTheSceneChanges) {
     serve("111111", withConesUpTo(2000));
     serve("222222", withConesUpTo(2001));
     serve("333333", withConesUpTo(0, "<!--" + std::string(256 * 1024, '-') + "-->"));
+    serve("444444", withConesUpTo(4000));
+    serve("555555", "<levels skyno='9_1'/>");
     play("await Menu\nwait 1");
-    for (const char* code : {"222222", "333333"}) {
+    for (const auto& [code, face] : {std::pair{"222222", "too_many_to_open"},
+                                     {"555555", "invalid_code"},
+                                     {"333333", "too_large_to_open"},
+                                     {"444444", "too_many_to_open"},
+                                     {"555555", "invalid_code"}}) {
         SCOPED_TRACE(code);
         LevelParser::mee->getLevelDataAt(code, false);
-        play("wait 1\nexpect scene Menu\nexpect visible invalidCodePopup 1\ntap codeerrorokbtn");
+        play(
+            fmt::format("wait 1\nexpect scene Menu\nexpect visible invalidCodePopup 1\n"
+                        "expect texture invalidCodePopup {}\ntap codeerrorokbtn",
+                        face));
     }
     LevelParser::mee->getLevelDataAt("111111", false);
     play("await LEVEL_USERS\nride");
