@@ -350,6 +350,64 @@ TEST(PhysicsPileTest, ARayPastPiecesThatItDoesNotHitFindsTheGround) {
     }
 }
 
+// Still pieces made one by one in a row, up to and past the counts at which their part of the
+// broad phase is built again, and a heap of like ones in one spot, which is crowded: after every
+// fifth of the heap has gone just as it was found crowded, every third of the row has been carried
+// 2 m up and every fifth has gone, a ray down beside the bodies dropped onto a few finds each piece
+// where it stands now, and nothing where one went, and each body lands on its piece.
+TEST(PhysicsPileTest, StillPiecesAreMetWhereTheyStandAsTheyComeMoveAndGo) {
+    for (const int count : {63, 64, 65, 200}) {
+        SCOPED_TRACE(count);
+        Yard yard;
+        std::vector<Object*> row;
+        for (int i = 0; i < count; ++i) {
+            const Vec3 at{2.0f * float(i), float(i % 3), 0};
+            Object& piece = yard.scene.create("piece");
+            piece.setPosition(at);
+            piece.add<RigidBody>().kinematic = true;
+            yard.box("deck", at, Vec3(1), &piece);
+            row.push_back(&piece);
+        }
+        std::vector<Object*> heap;
+        for (int i = 0; i < 40; ++i) heap.push_back(&yard.box("heap", {-10, 0, 0}, Vec3(1)));
+        const auto destroyEveryFifth = [&](std::vector<Object*>& pieces) {
+            for (size_t i = 0; i < pieces.size(); i += 5)
+                std::exchange(pieces[i], nullptr)->destroy();
+            yard.scene.runDestructions();
+        };
+        yard.run(kTickSeconds);
+        destroyEveryFifth(heap);
+        yard.run(0.1f);
+        for (int i = 0; i < count; i += 3) row[i]->setPosition(row[i]->position() + kUp * 2.0f);
+        yard.run(kTickSeconds);
+        destroyEveryFifth(row);
+        std::vector<std::pair<RigidBody*, const Object*>> dropped;
+        for (const int i : {1, 3, count - 1}) {
+            dropped.emplace_back(&yard.ball(row[i]->position() + kUp * 1.5f), row[i]);
+        }
+        yard.run(1.5f);
+
+        for (int i = 0; i < count; ++i) {
+            SCOPED_TRACE(i);
+            const auto hit = yard.simulation.raycast({{2.0f * float(i), 10, 0.45f}, -kUp});
+            if (!row[i]) {
+                EXPECT_FALSE(hit);
+                continue;
+            }
+            ASSERT_TRUE(hit);
+            EXPECT_EQ(hit->bodyObject, row[i]);
+            EXPECT_NEAR(hit->point.y, row[i]->position().y + 0.5f, 0.02f);
+        }
+        const auto onTheHeap = yard.simulation.raycast({{-10, 10, 0}, -kUp});
+        ASSERT_TRUE(onTheHeap);
+        EXPECT_EQ(onTheHeap->object, heap[1]);  // the oldest left
+        EXPECT_NEAR(onTheHeap->point.y, 0.5f, 0.02f);
+        for (const auto& [ball, piece] : dropped) {
+            EXPECT_NEAR(ball->object().position().y, piece->position().y + 0.9f, 0.02f);
+        }
+    }
+}
+
 // Of many pieces that a ray hits, at heights in no order, it finds the nearest, whenever that one
 // was made among them.
 TEST(PhysicsPileTest, ARayDownThroughAPileFindsItsNearestPiece) {
