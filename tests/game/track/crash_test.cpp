@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/world/world.h"
 #include "game/core/ride_state.h"
+#include "support/depth_in.h"
 #include "support/game_test.h"
 
 namespace {
@@ -30,37 +31,7 @@ bool overlap(const Bounds& a, const Bounds& b) {
     return glm::all(glm::lessThan(a.min, b.max)) && glm::all(glm::lessThan(b.min, a.max));
 }
 
-/// How deep a part's collider lies in one of a thing's colliders, in metres, or 0: the part as
-/// three balls along its longest side, a box turned as the thing is, a sphere as itself. It goes on
-/// growing once a ball's middle is inside, so that what moves on through a part shows.
-float depthIn(const Object& part, const Collider& collider) {
-    const ColliderShape shape = collider.shape();
-    const ColliderShape form = part.get<Collider>().shape();
-    const Mat4 toThing = glm::inverse(collider.object().matrix());
-    const float radius = std::min({form.size.x, form.size.y, form.size.z}) / 2;
-    int longest = 0;
-    for (int axis : {1, 2}) {
-        if (form.size[axis] > form.size[longest]) longest = axis;
-    }
-    const Vec3 half = shape.size / 2.0f;
-    float deepest = 0;
-    for (float along : {-1.0f, 0.0f, 1.0f}) {
-        Vec3 ball = form.center;
-        ball[longest] += along * (form.size[longest] / 2 - radius);
-        const Vec3 at = transformPoint(toThing, part.toWorld(ball)) - shape.center;
-        if (shape.kind == ColliderShape::Kind::Sphere) {
-            deepest = std::max(deepest, radius + half.x - glm::length(at));
-            continue;
-        }
-        const Vec3 outside = glm::max(glm::abs(at) - half, Vec3(0));
-        const Vec3 inside = half - glm::abs(at);
-        const float depth = glm::length(outside) > 0
-                                ? radius - glm::length(outside)
-                                : radius + std::min({inside.x, inside.y, inside.z});
-        deepest = std::max(deepest, depth);
-    }
-    return deepest;
-}
+using ::depthIn;
 
 /// The deepest of a thing's colliders, or of those of its parts, such as a wheel's two hammers.
 float depthIn(const Object& part, const Object& thing) {
