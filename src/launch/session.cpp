@@ -12,6 +12,7 @@
 #include "engine/platform/store.h"
 #include "launch/direct_open.h"
 #include "launch/frame.h"
+#include "launch/notice_place.h"
 
 namespace launch {
 namespace {
@@ -97,16 +98,24 @@ void Session::connectToOwnServer() {
     }
 }
 
-// For as long as saves fail, whatever scenes open meanwhile.
+// For as long as saves fail, whatever scenes open meanwhile, in the place that the screen in
+// sight keeps for it.
 void Session::showWhetherSaving() {
     const bool failing = store().isFailingToSave();
     if (failing && !unsavedNotice_) {
         unsavedNotice_ = instantiate("notices/unsaved_progress");
         unsavedNotice_->keepAcrossScenes();
+        ownPlace_ = unsavedNotice_->position();
     } else if (!failing && unsavedNotice_) {
         unsavedNotice_->destroy();
         unsavedNotice_ = nullptr;
     }
+    if (!unsavedNotice_) return;
+    Vec3 position = ownPlace_;
+    if (const NoticePlace* place = noticePlaceInSight()) {
+        position = {place->point(), position.z};
+    }
+    unsavedNotice_->setPosition(position);
 }
 
 void Session::tick() {

@@ -36,6 +36,7 @@ private:
     std::unique_ptr<engine::Display> display_;
     std::unique_ptr<engine::Engine> engine_;
     engine::Ref<engine::Object> unsavedNotice_;
+    engine::Vec3 ownPlace_{};  // where the notice's template puts it
 };
 
 }  // namespace launch
