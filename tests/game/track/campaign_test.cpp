@@ -2,12 +2,15 @@
 #include <sstream>
 
 #include <fmt/ranges.h>
+#include <gmock/gmock.h>
 
 #include "drive/ride_hints.h"
 #include "engine/content/scenes.h"
 #include "engine/gui/screen_element.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/world/layers.h"
 #include "game/core/level_state.h"
 #include "game/core/menu_state.h"
 #include "game/riding/bike/motorcycle_controller.h"
@@ -38,6 +41,40 @@ protected:
         if (!riderHasCrashed()) return false;
         play("wait 5\n expect visible LevelReplay 1\n expect timescale 0");
         return true;
+    }
+
+    /// Holds the keys from `start` s into the level's first ride, or into the ride after a fall
+    /// and Try again, until the bike falls, finishes or stands still for good.
+    void rideHolding(int level, const std::string& start, const std::string& keys,
+                     bool afterRetry) {
+        play("hold");  // the last ride's keys are let go, as a player's are between the two
+        if (afterRetry) {
+            open(level, "0");
+            play("hold throttle back");  // over onto the rider's back
+            if (!endsInACrash(10)) throw std::runtime_error("no fall to try again after");
+            play(fmt::format("hold\n tap LevelReplay\n wait {}", start));
+        } else {
+            open(level, start);
+        }
+        play("hold " + keys);
+        // Nothing in a level pushes a resting bike on to the finish; a lift carries one at a
+        // standstill, so rest is judged by where the bike is, not by how it spins or rocks.
+        std::optional<Vec3> restingAt;
+        float still = 0;  // s within 5 cm of restingAt
+        const bool over = driver().waitUntil(
+            [&] {
+                if (riderHasCrashed() || FinishblastState::isfinished) return true;
+                const Object* body = findNamed("body");
+                if (!body) return false;  // before the bike is dropped in
+                if (!restingAt || glm::distance(*restingAt, body->position()) > 0.05f) {
+                    restingAt = body->position();
+                    still = 0;
+                }
+                still += kTickSeconds;
+                return still > 10;
+            },
+            180);
+        EXPECT_TRUE(over) << keys << ": still on the way after 3 minutes";
     }
 };
 
@@ -239,39 +276,10 @@ INSTANTIATE_TEST_SUITE_P(Levels, Clockwork, testing::Values(4, 5, 7, 9, 10, 13),
 /// afresh. From 5.67 s, level 4's lift once carried the bike up as it rode across the lift.
 class Skill : public Level, public testing::WithParamInterface<std::tuple<int, const char*>> {
 protected:
-    /// Holds the keys from `start` s into the level's first ride, or into the ride after a fall
-    /// and Try again, until the bike falls, finishes or stands still for good; whether it
-    /// finished.
+    /// Whether the bike finished.
     bool finishesHolding(const std::string& keys, bool afterRetry) {
         const auto [level, start] = GetParam();
-        play("hold");  // the last ride's keys are let go, as a player's are between the two
-        if (afterRetry) {
-            open(level, "0");
-            play("hold throttle back");  // over onto the rider's back
-            if (!endsInACrash(10)) throw std::runtime_error("no fall to try again after");
-            play(fmt::format("hold\n tap LevelReplay\n wait {}", start));
-        } else {
-            open(level, start);
-        }
-        play("hold " + keys);
-        // Nothing in a level pushes a resting bike on to the finish; a lift carries one at a
-        // standstill, so rest is judged by where the bike is, not by how it spins or rocks.
-        std::optional<Vec3> restingAt;
-        float still = 0;  // s within 5 cm of restingAt
-        const bool over = driver().waitUntil(
-            [&] {
-                if (riderHasCrashed() || FinishblastState::isfinished) return true;
-                const Object* body = findNamed("body");
-                if (!body) return false;  // before the bike is dropped in
-                if (!restingAt || glm::distance(*restingAt, body->position()) > 0.05f) {
-                    restingAt = body->position();
-                    still = 0;
-                }
-                still += kTickSeconds;
-                return still > 10;
-            },
-            180);
-        EXPECT_TRUE(over) << keys << ": still on the way after 3 minutes";
+        rideHolding(level, start, keys, afterRetry);
         return FinishblastState::isfinished;
     }
 };
@@ -297,5 +305,64 @@ INSTANTIATE_TEST_SUITE_P(Levels, Skill,
                              return "LEVEL" + std::to_string(std::get<0>(info.param)) + "_after_" +
                                     start + "s";
                          });
+
+/// The picture behind the fail box shows the fallen bike as well as its rider, whom the camera
+/// chases: it lies well inside the picture, not far off, seen from about the usual height and with
+/// nothing solid in the way. A bike ridden on alone can land far from him: LEVEL10's throttle drops
+/// the rider into the gap at 299 and the bike at its far side, 13 m on, at the picture's edge.
+class FallPicture : public Level, public testing::WithParamInterface<int> {
+protected:
+    /// What is wrong with the picture of the wreck, or nothing.
+    static std::vector<std::string> faultsOfThePicture() {
+        const Camera& lens = mainCamera();
+        const Vec3 eye = lens.object().position();
+        const Vec3 bike = named("body").position();
+        const Vec3 seen = lens.view().fromCenter(bike);
+        const float away = glm::distance(eye, bike);
+        std::vector<std::string> faults;
+        if (seen.z <= 0 || std::max(std::abs(seen.x), std::abs(seen.y)) > 0.85f) {
+            faults.push_back(
+                fmt::format("the bike at {:.2f}, {:.2f} from the middle, 1 at the "
+                            "edge, {:.1f} m ahead",
+                            seen.x, seen.y, seen.z));
+        }
+        if (away > 20) faults.push_back(fmt::format("the bike {:.1f} m away", away));
+        const float above = eye.y - named("hips").position().y;
+        if (above > 2.5f) faults.push_back(fmt::format("the eye {:.1f} m above the rider", above));
+        const auto isHidden = [&](const char* part) {
+            const Vec3 point = named(part).position();
+            const float length = glm::distance(eye, point);
+            const auto hit = physics().raycast({eye, (point - eye) / length}, length);
+            return hit && hit->distance < length - 1 && !isOfTheWreck(*hit->bodyObject);
+        };
+        if (std::ranges::all_of(std::array{"body", "front wheel", "rear wheel"}, isHidden)) {
+            faults.push_back("something solid in the way of the bike");
+        }
+        return faults;
+    }
+
+    static bool isOfTheWreck(const Object& object) {
+        return object.layer() == layers().number("Motorcycle") ||
+               object.layer() == layers().number("Ragdoll");
+    }
+};
+
+TEST_P(FallPicture, ShowsTheBikeAfterEveryFallOfHeldControls) {
+    int falls = 0;
+    for (const std::string& keys : everyHeldSet()) {
+        for (const bool afterRetry : {false, true}) {
+            rideHolding(GetParam(), "0", keys, afterRetry);
+            if (!riderHasCrashed()) continue;
+            ++falls;
+            play("wait 5\n expect timescale 0");
+            EXPECT_THAT(faultsOfThePicture(), testing::IsEmpty())
+                << keys << (afterRetry ? " after Try again" : "");
+        }
+    }
+    EXPECT_GT(falls, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, FallPicture, testing::Range(1, kCampaignLevels + 1),
+                         testing::PrintToStringParamName());
 
 }  // namespace

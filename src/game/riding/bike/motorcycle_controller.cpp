@@ -21,8 +21,11 @@ constexpr int kBackFlipPoints = 100;
 constexpr int kFrontFlipPoints = 150;
 constexpr float kFailDelay = 0.4f;
 
-void follow(Object& target) {
-    mainCamera().object().get<SmoothFollowCs>().player = target;
+/// What the camera chases, and what it keeps in the picture beside it.
+void follow(Object& target, Object* wreck = nullptr) {
+    auto& camera = mainCamera().object().get<SmoothFollowCs>();
+    camera.player = target;
+    camera.wreck = wreck;
 }
 
 struct LayerPair {
@@ -145,7 +148,7 @@ void Motorcycle_Controller::payFlip(int points) {
 }
 
 void Motorcycle_Controller::fall() {
-    if (!BodyTriggerCsState::EditorlevelComplete) follow(hips->object());
+    if (!BodyTriggerCsState::EditorlevelComplete) follow(hips->object(), &body->object());
     for (const Ref<Object>& limb : {rightFoot, leftFoot, rightHand, leftHand}) {
         limb->get<HingeJoint>().destroy();
     }

@@ -13,13 +13,13 @@ struct Chase {
     float rotationDamping = 0;
 };
 
-/// Moves the eye one frame towards its place behind the target, and turns it to the target.
-inline void chase(Object& eye, const Object& target, const Chase& wanted) {
-    const float yaw = blendAngle(eye.angles().y, target.angles().y + wanted.yaw,
-                                 wanted.rotationDamping * frameTime());
+/// Moves the eye `dt` seconds towards its place behind the target, and turns it to the target.
+inline void chase(Object& eye, const Object& target, const Chase& wanted, float dt = frameTime()) {
+    const float yaw =
+        blendAngle(eye.angles().y, target.angles().y + wanted.yaw, wanted.rotationDamping * dt);
     Vec3 position = target.position() - turnAbout(kUp, yaw) * kForward * wanted.distance;
-    position.y = blend(eye.position().y, target.position().y + wanted.height,
-                       wanted.heightDamping * frameTime());
+    position.y =
+        blend(eye.position().y, target.position().y + wanted.height, wanted.heightDamping * dt);
     eye.setPosition(position);
     eye.lookAt(target.position());
 }

@@ -1,7 +1,9 @@
 #include "game/riding/cameras/smooth_follow_cs.h"
 
 #include "engine/content/templates.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/world/layers.h"
 #include "game/core/level_state.h"
 #include "game/core/scene_kinds.h"
 #include "game/riding/cameras/chase.h"
@@ -13,6 +15,40 @@ ENGINE_COMPONENT(SmoothFollowCs);
 
 namespace {
 constexpr float kWidening = 2.5f;  // 1/s: about a second from one view to the other
+/// How far from the middle of the picture a wreck may lie, as a share of the way to its edges.
+constexpr float kWreckFromMiddle = 0.8f;
+constexpr float kFarthestBack = 30;    // metres from the player
+constexpr float kBackingStep = 0.05f;  // metres
+
+constexpr float kClearance = 0.3f;  // metres kept between the eye and what it would look through
+constexpr float kNearest = 1;       // metres from the player, whatever stands behind him
+
+/// Whether the rider or his bike holds what a ray met.
+bool isOfTheWreck(const RayHit& hit) {
+    const int layer = hit.bodyObject->layer();
+    return layer == layers().number("Motorcycle") || layer == layers().number("Ragdoll");
+}
+
+/// How far from `from` towards `to` the first solid thing stands that is no part of the wreck.
+std::optional<float> firstSolidBetween(const Vec3& from, const Vec3& to) {
+    const float length = glm::distance(from, to);
+    const Vec3 along = (to - from) / length;
+    float passed = 0;
+    while (passed < length) {
+        const auto hit = physics().raycast({from + along * passed, along}, length - passed);
+        if (!hit) return std::nullopt;
+        passed += hit->distance;
+        if (!isOfTheWreck(*hit)) return passed;
+        passed += 0.01f;  // on through the part that it met
+    }
+    return std::nullopt;
+}
+
+bool isWellInside(const Camera& lens, const Vec3& point) {
+    const Vec3 seen = lens.view().fromCenter(point);
+    return seen.z > 0 && std::abs(seen.x) <= kWreckFromMiddle &&
+           std::abs(seen.y) <= kWreckFromMiddle;
+}
 }  // namespace
 
 void WideView::describe(Schema& schema) {
@@ -74,8 +110,51 @@ void SmoothFollowCs::widen(float dt) {
     height = blend(height, wantedHeight, kWidening * dt);
 }
 
+// Once the rider has fallen, the eye goes on to its place behind him while the fail box holds the
+// game still: a rider who falls far is still dropping when it freezes, and the eye would stay
+// high above him.
 void SmoothFollowCs::Cam() {
-    if (player) chase(object(), *player, {angle, distance, height, heightDamping, rotationDamping});
+    if (!player) return;
+    const float dt = wreck ? kTickSeconds : frameTime();
+    chase(object(), *player, {angle, distance, height, heightDamping, rotationDamping}, dt);
+    keepWreckInView();
+    keepInFrontOfScenery();
+}
+
+// A bike ridden on without its rider can land far from him, and the rider is what the camera
+// chases; without this the fail picture could show it at an edge, or not at all.
+void SmoothFollowCs::keepWreckInView() {
+    const auto* lens = object().find<Camera>();
+    if (!wreck || !lens) return;
+    const Vec3 target = player->position();
+    Vec3 back = object().position() - target;
+    back.y = 0;
+    if (glm::length(back) < 0.01f) return;
+    back = glm::normalize(back);
+    while (!isWellInside(*lens, wreck->position())) {
+        Vec3 level = object().position() - target;
+        level.y = 0;
+        if (glm::length(level) >= kFarthestBack) break;
+        object().setPosition(object().position() + back * kBackingStep);
+        object().lookAt(target);
+        // The next frame's chase starts from here, and eases back in while the wreck allows.
+        distance = glm::length(level) + kBackingStep;
+    }
+}
+
+// A fallen rider lies wherever he was thrown, and the eye behind him can end up inside a ridge or
+// behind a wall: it comes in to stand in front of it.
+void SmoothFollowCs::keepInFrontOfScenery() {
+    if (!wreck) return;
+    const Vec3 target = player->position();
+    const Vec3 eye = object().position();
+    const float away = glm::distance(target, eye);
+    if (away <= kNearest) return;
+    const auto blocked = firstSolidBetween(target, eye);
+    if (!blocked) return;
+    const float kept = std::max(kNearest, *blocked - kClearance);
+    object().setPosition(target + (eye - target) * (kept / away));
+    object().lookAt(target);
 }
 
 }  // namespace game

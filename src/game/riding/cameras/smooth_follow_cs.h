@@ -24,6 +24,8 @@ public:
     static inline float angle = kUsualAngle;
 
     Ref<Object> player;
+    /// Kept in the picture beside the player: the bike, once its rider has been thrown off it.
+    Ref<Object> wreck;
     float distance = 1;
     float height = 2;
     float heightDamping = 2;    // 1/s
@@ -39,6 +41,10 @@ public:
 private:
     /// Eases the lens and the height towards the view wanted where the bike is.
     void widen(float dt);
+    /// Backs away from the player, level, until the wreck is well inside the picture too.
+    void keepWreckInView();
+    /// Comes in towards the fallen player in front of whatever solid stands between them.
+    void keepInFrontOfScenery();
 
     float usualFieldOfView_ = 60;
     float usualHeight_ = 2;
