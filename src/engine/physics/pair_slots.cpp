@@ -23,7 +23,7 @@ uint32_t PairSlots::find(const Key& key, uint32_t absent) const {
 }
 
 uint32_t PairSlots::findOrAdd(const Key& key, uint32_t fresh, bool& added) {
-    if ((used_ + 1) * 2 > cells_.size()) grow();
+    if ((used_ + 1) * 4 > cells_.size() * 3) reserve(used_ + 1);
     Cell& cell = cells_[seek(key)];
     added = cell.key.first == 0;
     if (added) {
@@ -51,9 +51,14 @@ void PairSlots::erase(const Key& key) {
     cells_[hole] = {};
 }
 
-void PairSlots::grow() {
-    std::vector<Cell> old =
-        std::exchange(cells_, std::vector<Cell>(std::max<size_t>(64, cells_.size() * 2)));
+void PairSlots::reserve(size_t keys) {
+    size_t cells = std::max<size_t>(cells_.size(), 64);
+    while (keys * 4 > cells * 3) cells *= 2;
+    if (cells != cells_.size()) rebuild(cells);
+}
+
+void PairSlots::rebuild(size_t cells) {
+    const std::vector<Cell> old = std::exchange(cells_, std::vector<Cell>(cells));
     for (const Cell& cell : old) {
         if (cell.key.first != 0) cells_[seek(cell.key)] = cell;
     }

@@ -19,6 +19,8 @@ public:
     /// The number kept for `key`, which is `fresh` if the key was not there.
     uint32_t findOrAdd(const Key& key, uint32_t fresh, bool& added);
     void erase(const Key& key);
+    /// Room for that many keys in all, so that they go in without the table growing step by step.
+    void reserve(size_t keys);
 
 private:
     struct Cell {
@@ -29,9 +31,9 @@ private:
     size_t home(const Key& key) const;
     /// Where `key` is, or the empty cell where it would go.
     size_t seek(const Key& key) const;
-    void grow();
+    void rebuild(size_t cells);
 
-    std::vector<Cell> cells_;  // a power of two of them, at most half full
+    std::vector<Cell> cells_;  // a power of two of them, at most three quarters full
     size_t used_ = 0;
 };
 

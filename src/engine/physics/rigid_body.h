@@ -25,7 +25,7 @@ void read(const Node& node, Axes& axes);
 /// Setting the object's pose teleports a dynamic body. A kinematic body goes where its object is
 /// put, at the velocity that this takes, and so carries what stands on it.
 /// The fields may be changed at any time.
-class RigidBody : public Component {
+class RigidBody final : public Component {
 public:
     float mass = 1;             // kg
     float drag = 0;             // share of the velocity lost per second

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 
 #include "engine/world/component_type.h"
 #include "engine/world/transform.h"
@@ -42,7 +44,13 @@ public:
     template <class T>
     T* find() const {
         for (const auto& component : components_) {
-            if (T* match = dynamic_cast<T*>(component.get())) return match;
+            // What is a final class is one by its type alone, which costs a fraction of a cast
+            // that searches the bases: a body is looked for on every object of every contact.
+            if constexpr (std::is_final_v<T>) {
+                if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
+            } else if (T* match = dynamic_cast<T*>(component.get())) {
+                return match;
+            }
         }
         return nullptr;
     }

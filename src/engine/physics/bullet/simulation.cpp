@@ -131,7 +131,9 @@ void Simulation::gatherContacts() {
     const auto settled = [this](const auto& a, const auto& b) {
         return touches_.isTriggerNoted(a, b);
     };
-    for (btPersistentManifold* manifold : space_.findContacts(test, settled)) {
+    const std::vector<btPersistentManifold*>& contacts = space_.findContacts(test, settled);
+    touches_.expect(contacts.size() + space_.echoes().size());
+    for (btPersistentManifold* manifold : contacts) {
         const ColliderState& a = ColliderState::of(*manifold->getBody0());
         const ColliderState& b = ColliderState::of(*manifold->getBody1());
         touches_.note(*manifold);

@@ -54,7 +54,7 @@ void Touches::note(const btPersistentManifold& manifold, const ColliderState* st
 
     bool isNew = false;
     const uint32_t slot = slotOf(std::minmax(a.id, b.id), isNew);
-    Touch& touch = entries_[slot].touch;
+    Touch& touch = entry(slot).touch;
     if (!isNew && touch.ticksApart == 0) return;  // the first sub-step of a tick has the impact
     // Ids are never used again, so a touch found is of the same two colliders, which may have come
     // in the other order.
@@ -72,23 +72,26 @@ void Touches::note(const btPersistentManifold& manifold, const ColliderState* st
     touch.impactSpeed = std::max(closing, 0.0f);
 }
 
+void Touches::expect(size_t pairs) {
+    slots_.reserve(made_ - free_.size() + pairs);
+}
+
 uint32_t Touches::slotOf(const Key& key, bool& isNew) {
-    uint32_t slot = last_ == kNone ? kNone : entries_[last_].after;
+    uint32_t slot = last_ == kNone ? kNone : entry(last_).after;
     isNew = false;
-    if (slot == kNone || entries_[slot].key != key) {
-        const uint32_t next = free_.empty() ? uint32_t(entries_.size()) : free_.back();
-        slot = slots_.findOrAdd(key, next, isNew);
+    if (slot == kNone || entry(slot).key != key) {
+        slot = slots_.findOrAdd(key, free_.empty() ? made_ : free_.back(), isNew);
         if (isNew) {
-            if (free_.empty()) {
-                entries_.emplace_back();
-            } else {
+            if (!free_.empty()) {
                 free_.pop_back();
+            } else if (made_++ % kChunk == 0) {
+                chunks_.push_back(std::make_unique<Entry[]>(kChunk));
             }
-            entries_[slot] = {.key = key, .touch = {}, .after = kNone};
-            fresh_.push_back(slot);
+            entry(slot) = {.key = key, .touch = {}, .after = kNone};
+            fresh_.emplace_back(key, slot);
         }
     }
-    if (last_ != kNone) entries_[last_].after = slot;
+    if (last_ != kNone) entry(last_).after = slot;
     last_ = slot;
     return slot;
 }
@@ -96,18 +99,37 @@ uint32_t Touches::slotOf(const Key& key, bool& isNew) {
 bool Touches::isTriggerNoted(const ColliderState& a, const ColliderState& b) const {
     if (!a.owner.trigger && !b.owner.trigger) return false;
     const uint32_t slot = slots_.find(std::minmax(a.id, b.id), kNone);
-    return slot != kNone && entries_[slot].touch.ticksApart == 0;
+    return slot != kNone && entry(slot).touch.ticksApart == 0;
+}
+
+void Touches::sortFresh() {
+    runs_.assign(1, 0);
+    for (size_t i = 1; i < fresh_.size(); ++i) {
+        if (fresh_[i].first < fresh_[i - 1].first) runs_.push_back(i);
+    }
+    runs_.push_back(fresh_.size());
+    // Neighbouring runs merged, until one is left.
+    const auto at = [this](size_t run) { return fresh_.begin() + ptrdiff_t(runs_[run]); };
+    while (runs_.size() > 2) {
+        size_t kept = 0;
+        for (size_t run = 0; run + 2 < runs_.size(); run += 2) {
+            std::inplace_merge(at(run), at(run + 1), at(run + 2));
+            runs_[kept++] = runs_[run];
+        }
+        if (runs_.size() % 2 == 0) runs_[kept++] = runs_[runs_.size() - 2];  // one left over
+        runs_[kept++] = runs_.back();
+        runs_.resize(kept);
+    }
 }
 
 void Touches::report() {
-    const auto byKey = [this](uint32_t slot) { return entries_[slot].key; };
-    std::ranges::sort(fresh_, {}, byKey);
+    sortFresh();
     const auto middle = order_.insert(order_.end(), fresh_.begin(), fresh_.end());
-    std::ranges::inplace_merge(order_, middle, {}, byKey);
+    std::inplace_merge(order_.begin(), middle, order_.end());
     fresh_.clear();
     size_t kept = 0;
-    for (const uint32_t slot : order_) {
-        Touch& touch = entries_[slot].touch;
+    for (const Placed& placed : order_) {
+        Touch& touch = entry(placed.second).touch;
         // A collider that is switched off or gone ends its contacts without a word.
         bool over = !isRunning(touch.a) || !isRunning(touch.b);
         if (!over && touch.ticksApart > (touch.trigger ? 0 : kGraceTicks)) {
@@ -121,12 +143,12 @@ void Touches::report() {
         }
         ++touch.ticksApart;
         if (!over) {
-            order_[kept++] = slot;
+            order_[kept++] = placed;
             continue;
         }
-        slots_.erase(entries_[slot].key);
-        entries_[slot] = {.key = {}, .touch = {}, .after = kNone};
-        free_.push_back(slot);
+        slots_.erase(placed.first);
+        entry(placed.second) = {.key = {}, .touch = {}, .after = kNone};
+        free_.push_back(placed.second);
     }
     order_.resize(kept);
 }

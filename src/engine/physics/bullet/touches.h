@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
@@ -18,6 +19,10 @@ public:
     /// Call in each sub-step for each pair that is close, before the solver changes velocities;
     /// `standIn`, a twin of one of the two, takes its place (see Twins).
     void note(const btPersistentManifold& manifold, const ColliderState* standIn = nullptr);
+    /// Before the pairs of a sub-step are noted: each may be a touch of its own. A bike that
+    /// drops into a pile of thousands of pieces starts as many touches at once; room made in one go
+    /// is written once.
+    void expect(size_t pairs);
     /// A trigger noted in this tick: what later sub-steps find of it changes nothing.
     bool isTriggerNoted(const ColliderState& a, const ColliderState& b) const;
     /// Once a tick.
@@ -38,24 +43,33 @@ private:
     struct Entry {
         Key key;  // {0, 0} while the slot is free
         Touch touch;
-        uint32_t after;  // the slot that was noted next, last time
+        uint32_t after = kNone;  // the slot that was noted next, last time
     };
+    using Placed = std::pair<Key, uint32_t>;  // a touch's key and slot
     using Step = void (Component::*)(const Contact&);
     static constexpr uint32_t kNone = UINT32_MAX;
+    static constexpr uint32_t kChunk = 1024;  // entries made at once, which never move
 
     static void tell(const Touch& touch, Step step);
+    Entry& entry(uint32_t slot) { return chunks_[slot / kChunk][slot % kChunk]; }
+    const Entry& entry(uint32_t slot) const { return chunks_[slot / kChunk][slot % kChunk]; }
     /// Its slot, made if need be. The pairs come in much the same order in every sub-step, so the
     /// slot noted after the last one is tried first.
     uint32_t slotOf(const Key& key, bool& isNew);
+    /// In the order of their keys: they come as a few runs that are, one a pile's.
+    void sortFresh();
 
-    // A pile of thousands of pieces around a bike has tens of thousands of touches, each looked
-    // up in every sub-step: so they stay in their slots, and only their order is kept sorted.
-    std::vector<Entry> entries_;
+    // A bike in a pile of thousands of pieces has tens of thousands of touches, each looked up in
+    // every sub-step and many made in one: so they stay in their slots, and only their order is
+    // kept sorted.
+    std::vector<std::unique_ptr<Entry[]>> chunks_;
+    uint32_t made_ = 0;  // slots
     std::vector<uint32_t> free_;
     PairSlots slots_;
-    std::vector<uint32_t> order_;  // by key, as of the last report()
-    std::vector<uint32_t> fresh_;  // made since
-    uint32_t last_ = kNone;        // the slot last noted
+    std::vector<Placed> order_;  // by key, as of the last report()
+    std::vector<Placed> fresh_;  // made since
+    std::vector<size_t> runs_;   // where each run of fresh_ begins, and its end, while sorted
+    uint32_t last_ = kNone;      // the slot last noted
 };
 
 }  // namespace engine
