@@ -92,17 +92,21 @@ Space::Space() : configuration_(smallPools()) {
 void Space::add(ColliderState& collider) {
     collider.id = ++lastId_;
     colliders_.push_back(&collider);
+    if (collider.moved) marked_.push_back(&collider);
 }
 
 void Space::remove(ColliderState& collider) {
     std::erase(colliders_, &collider);
+    if (collider.moved) std::erase(marked_, &collider);
     if (collider.mayHaveTwins() || collider.twinOf) twins_.unsettle();
     collider.leave(world_);
 }
 
 void Space::sync() {
     for (ColliderState* collider : colliders_) {
+        const bool marked = collider->moved;
         if (collider->sync(world_, shapes_, bodiesChanged_)) twins_.unsettle();
+        if (!marked && collider->moved) marked_.push_back(collider);
     }
     broadphase_.takeMoved(weighing_);
     crowding_.clear();
@@ -134,7 +138,7 @@ const std::vector<btPersistentManifold*>& Space::findContacts(const PairTest& ma
         const ColliderState& a = colliderOf(*pairs[i].m_pProxy0);
         const ColliderState& b = colliderOf(*pairs[i].m_pProxy1);
         if (!mayTouch(a, b)) {
-            cache.cleanOverlappingPair(pairs[i], &dispatcher_);
+            if (pairs[i].m_algorithm) cache.cleanOverlappingPair(pairs[i], &dispatcher_);
         } else if (a.twinOf || b.twinOf) {
             twinned_.push_back(i);
         } else {
@@ -169,15 +173,15 @@ const std::vector<btPersistentManifold*>& Space::findContacts(const PairTest& ma
             meet(i);
             continue;
         }
-        cache.cleanOverlappingPair(pairs[i], &dispatcher_);
+        if (pairs[i].m_algorithm) cache.cleanOverlappingPair(pairs[i], &dispatcher_);
         for (int m = 0; m < manifolds_.size(); ++m) {
             if (manifolds_[m]->getNumContacts() > 0) echoes_.push_back({manifolds_[m], &twin});
         }
     }
-    // A collider in no pair keeps its mark, which costs nothing: a pair that it joins is new.
-    for (int i = 0; i < pairs.size(); ++i) {
-        colliderOf(*pairs[i].m_pProxy0).moved = colliderOf(*pairs[i].m_pProxy1).moved = false;
-    }
+    // Every pair has now been met since its colliders moved. One in no pair loses its mark too,
+    // which changes nothing: a pair that it joins is new, and is met for that.
+    for (ColliderState* collider : marked_) collider->moved = false;
+    marked_.clear();
 
     // Bullet's own order depends on addresses, and the solver's result on the order.
     sorting_.clear();

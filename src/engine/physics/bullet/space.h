@@ -24,7 +24,10 @@ public:
     void bodiesChanged() { bodiesChanged_ = true; }
     /// Brings every collider to where its object is.
     void sync();
-    void follow(ColliderState& collider) { collider.follow(world_); }
+    void follow(ColliderState& collider) {
+        if (!collider.moved) marked_.push_back(&collider);
+        collider.follow(world_);
+    }
     Bounds bounds(ColliderState& collider) { return collider.bounds(shapes_); }
 
     /// The contact points of the pairs that `mayTouch`, in the order of the colliders' ids. Pairs
@@ -68,7 +71,8 @@ private:
     std::vector<int> twinned_;                  // pairs of a twin, while contacts are found
     btManifoldArray manifolds_;                 // of a pair, while its echoes are found
     std::vector<Echo> echoes_;
-    std::vector<EnteredBox> entered_;  // while a ray is cast
+    std::vector<ColliderState*> marked_;  // those and only those whose `moved` is set
+    std::vector<EnteredBox> entered_;     // while a ray is cast
     using Sorted = std::pair<std::pair<uint64_t, uint64_t>, btPersistentManifold*>;
     std::vector<Sorted> sorting_;  // the contacts with their colliders' ids, while being sorted
     std::vector<btPersistentManifold*> contacts_;

@@ -1,6 +1,7 @@
 #include "engine/physics/bullet/touches.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/physics/bullet/body_state.h"
 #include "engine/physics/bullet/collider_state.h"
@@ -80,7 +81,7 @@ uint32_t Touches::slotOf(const Key& key, bool& isNew) {
     uint32_t slot = last_ == kNone ? kNone : entry(last_).after;
     isNew = false;
     if (slot == kNone || entry(slot).key != key) {
-        slot = slots_.findOrAdd(key, free_.empty() ? made_ : free_.back(), isNew);
+        slot = slots_.findOrAdd(key, free_.empty() ? made_ : free_.back(), isNew, keyOf());
         if (isNew) {
             if (!free_.empty()) {
                 free_.pop_back();
@@ -98,7 +99,7 @@ uint32_t Touches::slotOf(const Key& key, bool& isNew) {
 
 bool Touches::isTriggerNoted(const ColliderState& a, const ColliderState& b) const {
     if (!a.owner.trigger && !b.owner.trigger) return false;
-    const uint32_t slot = slots_.find(std::minmax(a.id, b.id), kNone);
+    const uint32_t slot = slots_.find(std::minmax(a.id, b.id), kNone, keyOf());
     return slot != kNone && entry(slot).touch.ticksApart == 0;
 }
 
@@ -109,24 +110,35 @@ void Touches::sortFresh() {
     }
     runs_.push_back(fresh_.size());
     // Neighbouring runs merged, until one is left.
-    const auto at = [this](size_t run) { return fresh_.begin() + ptrdiff_t(runs_[run]); };
     while (runs_.size() > 2) {
+        merged_.resize(fresh_.size());
+        const auto from = [this](size_t run) { return fresh_.begin() + ptrdiff_t(runs_[run]); };
+        const auto to = [this](size_t run) { return merged_.begin() + ptrdiff_t(runs_[run]); };
         size_t kept = 0;
         for (size_t run = 0; run + 2 < runs_.size(); run += 2) {
-            std::inplace_merge(at(run), at(run + 1), at(run + 2));
+            std::merge(from(run), from(run + 1), from(run + 1), from(run + 2), to(run));
             runs_[kept++] = runs_[run];
         }
-        if (runs_.size() % 2 == 0) runs_[kept++] = runs_[runs_.size() - 2];  // one left over
+        if (runs_.size() % 2 == 0) {  // one left over
+            const size_t run = runs_.size() - 2;
+            std::copy(from(run), from(run + 1), to(run));
+            runs_[kept++] = runs_[run];
+        }
         runs_[kept++] = runs_.back();
         runs_.resize(kept);
+        fresh_.swap(merged_);
     }
 }
 
 void Touches::report() {
-    sortFresh();
-    const auto middle = order_.insert(order_.end(), fresh_.begin(), fresh_.end());
-    std::inplace_merge(order_.begin(), middle, order_.end());
-    fresh_.clear();
+    if (!fresh_.empty()) {
+        // Into lists kept from tick to tick: a pile makes thousands at once.
+        sortFresh();
+        merged_.clear();
+        std::ranges::merge(order_, fresh_, std::back_inserter(merged_));
+        order_.swap(merged_);
+        fresh_.clear();
+    }
     size_t kept = 0;
     for (const Placed& placed : order_) {
         Touch& touch = entry(placed.second).touch;
@@ -146,7 +158,7 @@ void Touches::report() {
             order_[kept++] = placed;
             continue;
         }
-        slots_.erase(placed.first);
+        slots_.erase(placed.first, keyOf());
         entry(placed.second) = {.key = {}, .touch = {}, .after = kNone};
         free_.push_back(placed.second);
     }

@@ -53,6 +53,9 @@ private:
     static void tell(const Touch& touch, Step step);
     Entry& entry(uint32_t slot) { return chunks_[slot / kChunk][slot % kChunk]; }
     const Entry& entry(uint32_t slot) const { return chunks_[slot / kChunk][slot % kChunk]; }
+    auto keyOf() const {
+        return [this](uint32_t slot) -> const Key& { return entry(slot).key; };
+    }
     /// Its slot, made if need be. The pairs come in much the same order in every sub-step, so the
     /// slot noted after the last one is tried first.
     uint32_t slotOf(const Key& key, bool& isNew);
@@ -66,10 +69,11 @@ private:
     uint32_t made_ = 0;  // slots
     std::vector<uint32_t> free_;
     PairSlots slots_;
-    std::vector<Placed> order_;  // by key, as of the last report()
-    std::vector<Placed> fresh_;  // made since
-    std::vector<size_t> runs_;   // where each run of fresh_ begins, and its end, while sorted
-    uint32_t last_ = kNone;      // the slot last noted
+    std::vector<Placed> order_;   // by key, as of the last report()
+    std::vector<Placed> fresh_;   // made since
+    std::vector<size_t> runs_;    // where each run of fresh_ begins, and its end, while sorted
+    std::vector<Placed> merged_;  // while they are merged
+    uint32_t last_ = kNone;       // the slot last noted
 };
 
 }  // namespace engine
