@@ -20,6 +20,14 @@ struct TriangleTree {
     std::optional<btBvhTriangleMeshShape> shape;
 };
 
+/// The corners of a mesh's hull, unscaled. Finding them is the costly part of a hull, and a rider's
+/// limbs are made again whenever they fall.
+struct HullCorners {
+    std::shared_ptr<Mesh> mesh;  // held, so that no other mesh gets its address
+    uint64_t version;            // of the mesh that they were found in
+    btAlignedObjectArray<btVector3> corners;
+};
+
 namespace {
 
 constexpr float kMargin = 0.01f;  // rounds off the edges of boxes, hulls and triangles
@@ -39,12 +47,10 @@ std::unique_ptr<btCollisionShape> makeCapsule(const Vec3& half) {
     return std::make_unique<btCapsuleShapeZ>(radius, shaft);
 }
 
-std::unique_ptr<btCollisionShape> makeHull(const Mesh& mesh, const Vec3& scale) {
-    btConvexHullComputer corners;
-    corners.compute(&mesh.positions[0].x, sizeof(Vec3), int(mesh.positions.size()), 0, 0);
+std::unique_ptr<btCollisionShape> makeHull(const HullCorners& corners, const Vec3& scale) {
     auto hull = std::make_unique<btConvexHullShape>();
-    for (int i = 0; i < corners.vertices.size(); ++i) {
-        hull->addPoint(corners.vertices[i] * toBullet(scale), false);
+    for (int i = 0; i < corners.corners.size(); ++i) {
+        hull->addPoint(corners.corners[i] * toBullet(scale), false);
     }
     hull->setMargin(kMargin);
     hull->recalcLocalAabb();
@@ -66,7 +72,8 @@ ScaledShape ShapeMaker::make(const ColliderShape& form, const Vec3& scale) {
     } else if (form.kind == Kind::Capsule) {
         made.shape = makeCapsule(half);
     } else if (form.kind == Kind::Hull && form.mesh && !form.mesh->positions.empty()) {
-        made.shape = makeHull(*form.mesh, scale);
+        made.corners = cornersOf(form.mesh);
+        made.shape = makeHull(*made.corners, scale);
         btVector3 low, high;
         made.shape->getAabb(btTransform::getIdentity(), low, high);
         made.innerRadius = least(fromBullet(high - low)) / 2;
@@ -100,6 +107,19 @@ std::shared_ptr<TriangleTree> ShapeMaker::treeOf(const std::shared_ptr<Mesh>& me
     tree->shape.emplace(&tree->triangles, /*useQuantizedAabbCompression=*/true);
     trees_[mesh.get()] = tree;
     return tree;
+}
+
+std::shared_ptr<const HullCorners> ShapeMaker::cornersOf(const std::shared_ptr<Mesh>& mesh) {
+    std::erase_if(corners_, [](const auto& entry) { return entry.second.expired(); });
+    if (const auto known = corners_.find(mesh.get()); known != corners_.end()) {
+        auto corners = known->second.lock();
+        if (corners->version == mesh->version()) return corners;
+    }
+    btConvexHullComputer hull;
+    hull.compute(&mesh->positions[0].x, sizeof(Vec3), int(mesh->positions.size()), 0, 0);
+    auto corners = std::make_shared<HullCorners>(mesh, mesh->version(), hull.vertices);
+    corners_[mesh.get()] = corners;
+    return corners;
 }
 
 }  // namespace engine
