@@ -1,5 +1,7 @@
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/tween/tween.h"
+#include "engine/world/find.h"
 #include "game/core/ride_state.h"
 #include "game/track/loopmove.h"
 #include "game/track/piece.h"
@@ -8,7 +10,8 @@
 
 namespace game {
 
-/// Tips under the rear wheel, and snaps back 10 s after the wheel has left it.
+/// Tips under the rear wheel, and snaps back 10 s after the wheel has left it, once no wheel is on
+/// it.
 class Rotatethistrack : public Component {
 public:
     Axis axisname = Axis::z;
@@ -26,21 +29,53 @@ public:
 
     void onCollisionEnter(const Contact& contact) override {
         if (!isRearWheel(contact)) return;
+        ++entries_;
         const Tween timing{.time = tweentime, .ease = Ease::easeInOutQuad};
         for (Object* piece : pieces()) rotateTo(*piece, timing.along(axisname, rotationvalue));
     }
 
     void onCollisionExit(const Contact& contact) override {
-        if (!isRearWheel(contact)) return;
-        startRoutine(after(10, [this] {
-            for (Object* piece : pieces()) piece->setRotation(startrot);
-        }));
+        if (isRearWheel(contact)) startRoutine(goBack(entries_));
     }
 
 private:
     virtual std::vector<Object*> pieces() const { return {&object()}; }
 
+    /// 10 s after the rear wheel left, unless it came back meanwhile; and not from under a bike
+    /// that has stopped on the pieces, whose petals would stand up and let it fall through, or
+    /// whose plank would spring up and throw it.
+    Routine goBack(int entries) {
+        co_await seconds(10);
+        while (entries == entries_ && isRidden()) co_await seconds(0.5f);
+        if (entries != entries_) co_return;  // the latest leave counts
+        for (Object* piece : pieces()) piece->setRotation(startrot);
+    }
+
+    /// A wheel on or against a piece, or within the box about it, which for a tipped piece
+    /// reaches over what lies beside it: that only makes it wait a little longer.
+    bool isRidden() const {
+        constexpr float kNear = 0.05f;  // m
+        for (const char* tag : {"Frontwheel", "Rearwheel"}) {
+            for (const Object* wheel : allTagged(tag)) {
+                const Collider* rim = wheel->find<Collider>();
+                if (!rim) continue;
+                const Bounds near = rim->bounds();
+                for (const Object* piece : pieces()) {
+                    for (const Collider* solid : piece->findAllBelow<Collider>()) {
+                        const Bounds box = solid->bounds();
+                        if (glm::all(glm::lessThan(near.min - kNear, box.max)) &&
+                            glm::all(glm::lessThan(box.min, near.max + kNear))) {
+                            return true;
+                        }
+                    }
+                }
+            }
+        }
+        return false;
+    }
+
     Quat startrot = kNoRotation;
+    int entries_ = 0;  // of the rear wheel
 };
 ENGINE_COMPONENT(Rotatethistrack);
 
