@@ -22,6 +22,7 @@ constexpr float kBackingStep = 0.05f;  // metres
 
 constexpr float kClearance = 0.3f;  // metres kept between the eye and what it would look through
 constexpr float kNearest = 1;       // metres from the player, whatever stands behind him
+constexpr float kAboveHips = 0.5f;  // metres: as thick as a rider who lies on the ground
 
 /// Whether the rider or his bike holds what a ray met.
 bool isOfTheWreck(const RayHit& hit) {
@@ -147,10 +148,14 @@ void SmoothFollowCs::keepWreckInView() {
 void SmoothFollowCs::keepInFrontOfScenery() {
     if (!wreck) return;
     const Vec3 target = player->position();
+    // His hips lie on the ground, or a little in it, when he lies on his back: looked for from
+    // there, the ground itself stood in the way of every eye not far above it, which came in to
+    // a metre from his legs, level with the ground.
+    const Vec3 from = target + kUp * kAboveHips;
     const Vec3 eye = object().position();
-    const float away = glm::distance(target, eye);
+    const float away = glm::distance(from, eye);
     if (away <= kNearest) return;
-    const auto blocked = firstSolidBetween(target, eye);
+    const auto blocked = firstSolidBetween(from, eye);
     if (!blocked) return;
     const float kept = std::max(kNearest, *blocked - kClearance);
     object().setPosition(target + (eye - target) * (kept / away));
