@@ -80,9 +80,7 @@ void StillPools::join(std::vector<Batch>& batches) {
         pool.seen = picture_;
         const size_t way = wayOf(batch);
         for (const Mat4& matrix : batch.matrices) {
-            const Piece& piece = pieceOf(pool, batch, matrix);
-            pool.listed[way].insert(pool.listed[way].end(), piece.indices.begin(),
-                                    piece.indices.end());
+            pool.listed[way].push_back(&pieceOf(pool, batch, matrix));
         }
         if (!std::exchange(placed[{batch.material, way}], true)) {
             joined.push_back({&pool.mesh,
@@ -102,11 +100,15 @@ void StillPools::finish() {
     for (auto& [material, pool] : pools_) {
         bool changed = false;
         for (size_t way = 0; way < kWays; ++way) {
-            std::vector<uint32_t>& indices = pool.mesh.submeshes[way].indices;
-            if (indices != pool.listed[way]) {
-                std::swap(indices, pool.listed[way]);
+            if (pool.listed[way] != pool.lastListed[way]) {
+                std::vector<uint32_t>& indices = pool.mesh.submeshes[way].indices;
+                indices.clear();
+                for (const Piece* piece : pool.listed[way]) {
+                    indices.insert(indices.end(), piece->indices.begin(), piece->indices.end());
+                }
                 changed = true;
             }
+            std::swap(pool.listed[way], pool.lastListed[way]);
             pool.listed[way].clear();
         }
         if (changed) pool.mesh.markIndicesChanged();

@@ -49,7 +49,12 @@ private:
 
         Mesh mesh;  // a submesh for each way, listing the pieces in view
         std::unordered_map<PieceKey, Piece, Spread> pieces;
-        std::array<std::vector<uint32_t>, 4> listed;  // this picture's, for each way
+        // For each way, the pieces that this picture and the last one list, in their order. Only a
+        // list that differs is written out as indices; a piece stays where it is in the table
+        // until the sweep, which never lets go of one that the last picture listed but with its
+        // whole pool.
+        std::array<std::vector<const Piece*>, 4> listed;
+        std::array<std::vector<const Piece*>, 4> lastListed;
         uint64_t seen = 0;
     };
 

@@ -97,15 +97,23 @@ struct GpuMesh : GpuCopy {
         room = vertexRoom;
     }
 
+    /// Each submesh straight into its place, with no joined copy on the way: a pool of still
+    /// things lists anew in most pictures.
     void uploadIndices(const Mesh& mesh, GLenum usage) {
         indicesVersion = mesh.indicesVersion();
-        std::vector<uint32_t> all;
         offsets.clear();
+        size_t bytes = 0;
         for (const Submesh& part : mesh.submeshes) {
-            offsets.push_back(all.size() * sizeof(uint32_t));
-            all.insert(all.end(), part.indices.begin(), part.indices.end());
+            offsets.push_back(bytes);
+            bytes += part.indices.size() * sizeof(uint32_t);
         }
-        fill(GL_ELEMENT_ARRAY_BUFFER, all, usage);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(bytes), nullptr, usage);
+        for (size_t part = 0; part < mesh.submeshes.size(); ++part) {
+            const std::vector<uint32_t>& indices = mesh.submeshes[part].indices;
+            if (indices.empty()) continue;
+            glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, GLintptr(offsets[part]),
+                            GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data());
+        }
     }
 
     VertexArray layout;
