@@ -10,6 +10,8 @@
 
 namespace engine {
 
+struct ComponentType;
+
 /// One behaviour of an object. A class overrides the steps it needs, names its authored fields and
 /// by-name methods in describe(), and is made known to scene files by ENGINE_COMPONENT.
 class Component : public Referable {
@@ -74,6 +76,7 @@ private:
     void updateState();
 
     Object* object_ = nullptr;
+    const ComponentType* type_ = nullptr;  // what it was made as
     bool enabled_ = true;
     bool loading_ = false;  // the loader is still filling it in
     bool created_ = false;

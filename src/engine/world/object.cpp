@@ -83,6 +83,7 @@ Object& Object::child(std::string_view path) const {
 Component& Object::beginAdding(const ComponentType& type) {
     Component& component = *components_.emplace_back(type.make());
     component.object_ = this;
+    component.type_ = &type;
     component.loading_ = true;
     world().enlist(component, type);
     return component;

@@ -2,7 +2,6 @@
 
 #include <string>
 #include <type_traits>
-#include <typeinfo>
 
 #include "engine/world/component_type.h"
 #include "engine/world/transform.h"
@@ -44,10 +43,12 @@ public:
     template <class T>
     T* find() const {
         for (const auto& component : components_) {
-            // What is a final class is one by its type alone, which costs a fraction of a cast
-            // that searches the bases: a body is looked for on every object of every contact.
+            // What is a final class is one by what it was made as, which costs a fraction of a
+            // cast that searches the bases: a body is looked for on every object of every contact.
             if constexpr (std::is_final_v<T>) {
-                if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
+                if (component->type_ == &ComponentType::of<T>()) {
+                    return static_cast<T*>(component.get());
+                }
             } else if (T* match = dynamic_cast<T*>(component.get())) {
                 return match;
             }
