@@ -75,6 +75,27 @@ TEST_F(Pictures, OfStillThingsShowThemWhereTheyStandAsThePoolGrows) {
     }
 }
 
+// The parts of a mesh share one buffer of indices on the driver's side; each is drawn from its own
+// share of it.
+TEST_F(Pictures, ShowEachPartOfAMeshInItsOwnMaterialWhereItStands) {
+    const auto mesh = std::make_shared<Mesh>();
+    for (const float x : {-2.0f, 1.0f}) {
+        mesh->addQuad({Vec3(x, 1, 0), Vec3(x + 1, 1, 0), Vec3(x + 1, 0, 0), Vec3(x, 0, 0)}, kWhite);
+    }
+    std::vector<uint32_t>& first = mesh->submeshes[0].indices;
+    mesh->submeshes.push_back({{first.begin() + 6, first.end()}, "second"});
+    first.resize(6);
+    auto& parts = world_.create("parts").add<MeshRenderer>();
+    parts.mesh = mesh;
+    parts.materials = {glowing({1, 0, 0}), glowing({0, 1, 0})};
+
+    Renderer renderer;
+    renderer.draw(Canvas(), window.viewport());
+    const Image image = renderer.picture();
+    EXPECT_TRUE(isNear(colorAt(image, {-1.5f, 0.5f, 0}), {1, 0, 0}));
+    EXPECT_TRUE(isNear(colorAt(image, {1.5f, 0.5f, 0}), {0, 1, 0}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Edges, Picture,
                          testing::Values(Antialias::Auto, Antialias::On, Antialias::Off));
 
