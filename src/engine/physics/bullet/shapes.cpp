@@ -117,7 +117,7 @@ std::shared_ptr<const HullCorners> ShapeMaker::cornersOf(const std::shared_ptr<M
     }
     btConvexHullComputer hull;
     hull.compute(&mesh->positions[0].x, sizeof(Vec3), int(mesh->positions.size()), 0, 0);
-    auto corners = std::make_shared<HullCorners>(mesh, mesh->version(), hull.vertices);
+    auto corners = std::make_shared<HullCorners>(HullCorners{mesh, mesh->version(), hull.vertices});
     corners_[mesh.get()] = corners;
     return corners;
 }
