@@ -82,9 +82,10 @@ TEST_F(Pictures, ShowEachPartOfAMeshInItsOwnMaterialWhereItStands) {
     for (const float x : {-2.0f, 1.0f}) {
         mesh->addQuad({Vec3(x, 1, 0), Vec3(x + 1, 1, 0), Vec3(x + 1, 0, 0), Vec3(x, 0, 0)}, kWhite);
     }
-    std::vector<uint32_t>& first = mesh->submeshes[0].indices;
-    mesh->submeshes.push_back({{first.begin() + 6, first.end()}, "second"});
-    first.resize(6);
+    std::vector<uint32_t> second(mesh->submeshes[0].indices.begin() + 6,
+                                 mesh->submeshes[0].indices.end());
+    mesh->submeshes[0].indices.resize(6);
+    mesh->submeshes.push_back({std::move(second), "second"});
     auto& parts = world_.create("parts").add<MeshRenderer>();
     parts.mesh = mesh;
     parts.materials = {glowing({1, 0, 0}), glowing({0, 1, 0})};
