@@ -1,5 +1,6 @@
 #include "server/http_daemon.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -60,6 +61,54 @@ Reply zeroByte() {
     return refusal(Status::BadRequest, "the request line holds a zero byte");
 }
 
+Reply zeroInHeader() {
+    return refusal(Status::BadRequest, "a header holds a zero byte");
+}
+
+/// The library cuts the head into texts in place: each line's end (CR LF, or LF alone) becomes as
+/// many zeros, so the head is a run of texts with one or two zeros between lines. A header whose
+/// value holds a zero of its own reads shorter than its line, and what follows that zero is lost:
+/// a proxy in front may read the whole line and so another request. A value is whole exactly when
+/// the next line starts right after it, past as many zeros as ended the request line, and the last
+/// one is followed by the zeros of its own end and of the empty line. Catch: with LF alone, two
+/// zeros at once in the last line read as its end and the empty line. A library that copied the
+/// texts out of the line would fail every request with a header here, which every test would show.
+class HeadLines {
+public:
+    explicit HeadLines(const char* version) : end_(version + std::strlen(version)) {}
+
+    static MHD_Result next(void* lines, MHD_ValueKind /*kind*/, const char* name,
+                           const char* value) {
+        auto& head = *static_cast<HeadLines*>(lines);
+        if (!value) return MHD_YES;
+        head.startsAt(name);
+        // Between the name and its value: the zero that stood for the colon, and blanks.
+        for (const char* blank = name + std::strlen(name) + 1; blank < value; ++blank) {
+            if (*blank != ' ' && *blank != '\t') head.whole_ = false;
+        }
+        head.end_ = value + std::strlen(value);
+        return MHD_YES;
+    }
+
+    /// Only once every header has been seen.
+    bool areWhole() const {
+        if (lineEnd_ == 0) return true;  // no header
+        return whole_ &&
+               std::all_of(end_, end_ + 2 * lineEnd_, [](char byte) { return byte == 0; });
+    }
+
+private:
+    void startsAt(const char* line) {
+        const auto gap = size_t(line - end_);
+        if (lineEnd_ == 0) lineEnd_ = gap;
+        whole_ = whole_ && gap == lineEnd_ && (gap == 1 || (gap == 2 && end_[1] == 0));
+    }
+
+    const char* end_;     // of the text before the next line
+    size_t lineEnd_ = 0;  // zeros at the end of each line, once a header has shown them
+    bool whole_ = true;
+};
+
 }  // namespace
 
 /// One request while it arrives. The library calls `arrive` with its request line, `step` once for
@@ -92,6 +141,9 @@ struct HttpDaemon::Exchange {
         try {
             if (!exchange->begun) {
                 if (!exchange->targetIsWhole(path, version)) return send(connection, zeroByte());
+                HeadLines head(version);
+                MHD_get_connection_values(connection, MHD_HEADER_KIND, &HeadLines::next, &head);
+                if (!head.areWhole()) return send(connection, zeroInHeader());
                 return exchange->begin(connection, path, method);
             }
             if (*pieceSize > 0) {

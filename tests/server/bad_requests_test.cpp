@@ -119,6 +119,52 @@ TEST_F(ServerTest, AZeroByteInTheRequestLineIsRefused) {
                 StartsWith("HTTP/1.1 200"));
 }
 
+TEST_F(ServerTest, AHeaderThatHoldsAZeroByteIsRefusedAndOthersAreRead) {
+    using namespace std::string_literals;
+    struct Head {
+        std::string contentType = "multipart/form-data; boundary=b";
+        std::string middle = "Accept: */*";  // before the type
+        std::string last = "User-Agent: test";
+    };
+    // A level's upload, whose boundary a zero can cut down to the one its body uses.
+    const auto uploadOf = [&](const std::string& code, const std::string& lineEnd,
+                              const Head& head) {
+        const std::string part =
+            "--b\r\nContent-Disposition: form-data; name=fileUpload; filename=" + code +
+            ".xml\r\n\r\n" + levelText(1) + "\r\n--b--\r\n";
+        return "POST /vantorel3d/uploadxml.php HTTP/1.1" + lineEnd + "Host: test" + lineEnd +
+               head.middle + lineEnd + "Content-Type: " + head.contentType + lineEnd +
+               "Content-Length: " + std::to_string(part.size()) + lineEnd + head.last + lineEnd +
+               lineEnd + part;
+    };
+    const auto statusOf = [&](const std::string& request) {
+        const RawConnection connection(address);
+        connection.send(request);
+        return connection.receive().substr(0, 12);
+    };
+    const Head plain;
+    for (const auto& [code, lineEnd] : {std::pair{"123456"s, "\r\n"s}, {"234567"s, "\n"s}}) {
+        for (const Head& head :
+             {Head{.contentType = plain.contentType + "\0more"s},
+              Head{.contentType = plain.contentType + "\0"s}, Head{.middle = "Accept: a\0b"s},
+              Head{.middle = "Accept: a\0\0b"s}, Head{.middle = "Accept: \0"s},
+              Head{.middle = "X-\0Name: a"s}, Head{.last = "User-Agent: a\0b"s}}) {
+            EXPECT_EQ(statusOf(uploadOf(code, lineEnd, head)), "HTTP/1.1 400")
+                << engine::percentEncoded(head.contentType + head.middle + head.last);
+        }
+        // What real clients send, with an empty value, spaces and a long line among them.
+        const Head others{.middle = "Accept: */*" + lineEnd + "X-Empty:" + lineEnd +
+                                    "X-Spaced:   a b   " + lineEnd +
+                                    "X-Long: " + std::string(6'000, 'x')};
+        EXPECT_EQ(statusOf(uploadOf(code, lineEnd, others)), "HTTP/1.1 200") << lineEnd.size();
+        EXPECT_EQ(registerLevel(code, "Ada").body, "success");
+        EXPECT_EQ(download(code).status, 200);
+    }
+    // Two zeros at once in the last line. With LF alone, these read as its end and the empty line.
+    EXPECT_EQ(statusOf(uploadOf("345671", "\r\n", {.last = "User-Agent: a\0\0b"s})),
+              "HTTP/1.1 400");
+}
+
 TEST_F(ServerTest, OneAddressCannotShutOutAnother) {
     rlimit files{};  // both ends of every connection are in this process
     getrlimit(RLIMIT_NOFILE, &files);
