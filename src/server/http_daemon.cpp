@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <microhttpd.h>
+#include <strings.h>
 
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
@@ -61,6 +62,10 @@ Reply zeroByte() {
     return refusal(Status::BadRequest, "the request line holds a zero byte");
 }
 
+Reply lengthInDoubt() {
+    return refusal(Status::BadRequest, "the head gives the length of the body in two ways");
+}
+
 Reply zeroInHeader() {
     return refusal(Status::BadRequest, "a header holds a zero byte");
 }
@@ -109,6 +114,30 @@ private:
     bool whole_ = true;
 };
 
+/// Whether a head gives its body's length twice over: two lengths that differ, or a length and
+/// chunks. A proxy in front may read it one way and the server the other, and so take the rest of
+/// a body for a request of its own.
+bool isLengthInDoubt(MHD_Connection* connection) {
+    struct Lengths {
+        const char* first = nullptr;
+        bool differ = false;
+        bool chunked = false;
+    } lengths;
+    MHD_get_connection_values(
+        connection, MHD_HEADER_KIND,
+        [](void* found, MHD_ValueKind /*kind*/, const char* name, const char* value) {
+            auto& seen = *static_cast<Lengths*>(found);
+            if (!value) return MHD_YES;
+            if (strcasecmp(name, "Transfer-Encoding") == 0) seen.chunked = true;
+            if (strcasecmp(name, "Content-Length") != 0) return MHD_YES;
+            if (!seen.first) seen.first = value;
+            seen.differ = seen.differ || std::strcmp(seen.first, value) != 0;
+            return MHD_YES;
+        },
+        &lengths);
+    return lengths.differ || (lengths.chunked && lengths.first);
+}
+
 }  // namespace
 
 /// One request while it arrives. The library calls `arrive` with its request line, `step` once for
@@ -148,6 +177,8 @@ struct HttpDaemon::Exchange {
             }
             if (*pieceSize > 0) {
                 exchange->receive({piece, std::exchange(*pieceSize, 0)}, daemon.largestBody_);
+                // Chunks announce no length: past the drain, no more is waited for.
+                if (exchange->bodySize > kLongestDrained) return send(connection, tooLarge());
                 return MHD_YES;
             }
             if (exchange->bodySize > daemon.largestBody_) return send(connection, tooLarge());
@@ -159,6 +190,7 @@ struct HttpDaemon::Exchange {
     }
 
     MHD_Result begin(MHD_Connection* connection, const char* path, const char* method) {
+        if (isLengthInDoubt(connection)) return send(connection, lengthInDoubt());
         if (std::strtoull(header(connection, "Content-Length"), nullptr, 10) > kLongestDrained) {
             return send(connection, tooLarge());
         }

@@ -1,5 +1,6 @@
 #include <list>
 
+#include <fmt/format.h>
 #include <sys/resource.h>
 
 #include "engine/base/errors.h"
@@ -163,6 +164,55 @@ TEST_F(ServerTest, AHeaderThatHoldsAZeroByteIsRefusedAndOthersAreRead) {
     // Two zeros at once in the last line. With LF alone, these read as its end and the empty line.
     EXPECT_EQ(statusOf(uploadOf("345671", "\r\n", {.last = "User-Agent: a\0\0b"s})),
               "HTTP/1.1 400");
+}
+
+// A proxy in front may read a body's length one way and the server another, and so take the rest
+// of a body for a request of its own.
+TEST_F(ServerTest, ABodyWhoseLengthIsInDoubtIsRefusedAtOnce) {
+    using namespace std::string_literals;
+    const auto part = [&](const std::string& code) {
+        return "--b\r\nContent-Disposition: form-data; name=fileUpload; filename=" + code +
+               ".xml\r\n\r\n" + levelText(1) + "\r\n--b--\r\n";
+    };
+    const auto chunked = [](const std::string& body) {
+        return fmt::format("{:x}\r\n{}\r\n0\r\n\r\n", body.size(), body);
+    };
+    const auto statusOf = [&](const std::string& lengths, const std::string& body) {
+        const RawConnection connection(address);
+        connection.send(
+            "POST /vantorel3d/uploadxml.php HTTP/1.1\r\nHost: test\r\n"
+            "Content-Type: multipart/form-data; boundary=b\r\n" +
+            lengths + "\r\n" + body);
+        return connection.receive().substr(0, 12);
+    };
+    const std::string first = part("123456");
+    const std::string length = fmt::format("Content-Length: {}\r\n", first.size());
+    const std::string chunks = "Transfer-Encoding: chunked\r\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {length + "Content-Length: 7\r\n", first},
+        {"Content-Length: 7\r\n" + length, first},
+        {length + chunks, chunked(first)},
+        {chunks + length, chunked(first)},
+    };
+    for (const auto& [lengths, body] : cases) {
+        EXPECT_EQ(statusOf(lengths, body), "HTTP/1.1 400") << lengths;
+    }
+    EXPECT_EQ(registerLevel("123456", "Ada").status, 404);
+
+    // The same length twice is one length, and chunks are read to their end.
+    EXPECT_EQ(statusOf(length + length, first), "HTTP/1.1 200");
+    EXPECT_EQ(statusOf(chunks, chunked(part("234567"))), "HTTP/1.1 200");
+    EXPECT_TRUE(registerLevel("123456", "Ada").ok());
+    EXPECT_TRUE(registerLevel("234567", "Ada").ok());
+
+    // Chunks announce no length, so past what a refused body is drained for, the connection is
+    // closed without waiting for the rest (which may cut the refusal off before it arrives).
+    const RawConnection endless(address);
+    endless.send("POST /vantorel3d/uploadxml.php HTTP/1.1\r\nHost: test\r\n" + chunks +
+                 "\r\n7FFFFFFFFFFFFFFF\r\n");
+    const std::string megabyte(1 << 20, '-');
+    for (int count = 0; count < 9; ++count) endless.send(megabyte);
+    EXPECT_TRUE(endless.isClosedByTheServer());
 }
 
 TEST_F(ServerTest, OneAddressCannotShutOutAnother) {

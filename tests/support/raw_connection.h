@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cerrno>
 #include <stdexcept>
 #include <string>
 
@@ -44,6 +45,15 @@ public:
             reply.append(buffer.data(), size_t(count));
         }
         return reply;
+    }
+
+    /// Whether the server has closed the connection, rather than kept it open for 5 s more.
+    bool isClosedByTheServer() const {
+        std::array<char, 16384> buffer;
+        ssize_t count = 0;
+        while ((count = recv(socket_, buffer.data(), buffer.size(), 0)) > 0) {
+        }
+        return count == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
     }
 
     std::string get(const std::string& path) const {
