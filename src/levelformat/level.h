@@ -18,6 +18,10 @@ inline constexpr float kLargestNumber = 100'000;
 /// The most that a level server takes, and so the most that one may hand out.
 inline constexpr size_t kLargestServedText = 256 * 1024;  // bytes
 inline constexpr size_t kMostServedPieces = 2000;
+/// No editor of this game lets a player place more than kMostServedPieces, and older ones, which
+/// had no such limit, hardly a tenth of this by hand. A kept level of more is a damaged save; and
+/// the time to build a scene grows faster than its pieces (minutes for 300,000).
+inline constexpr size_t kMostKeptPieces = 10 * kMostServedPieces;
 
 struct Piece {
     std::string name;  // one of kPieceNames
@@ -44,7 +48,7 @@ std::string writeLevel(const Level& level);
 std::optional<Level> readLevel(std::string_view text, std::string* problem = nullptr);
 /// As readLevel, for a level that this device keeps: an editor that let pieces stray too far may
 /// have saved one with a number beyond kLargestNumber, and the level opens without such pieces.
-/// `leftOut` counts them.
+/// `leftOut` counts them. One of more than kMostKeptPieces is refused.
 std::optional<Level> readKeptLevel(std::string_view text, size_t& leftOut,
                                    std::string* problem = nullptr);
 /// The limits of kLargestServedText and kMostServedPieces.

@@ -111,6 +111,10 @@ std::optional<Level> read(std::string_view text, std::string* problem, size_t* l
         Elements elements;
         document.traverse(elements);
         Level level = readHeader(elements.header);
+        if (leftOut && elements.pieces.size() > kMostKeptPieces) {
+            throw Problem(
+                fmt::format("a level kept on a device has at most {} pieces", kMostKeptPieces));
+        }
         for (size_t number = 1; number <= elements.pieces.size(); ++number) {
             Piece piece = readPiece(elements.pieces[number - 1], number);
             if (const char* far = farNumber(piece); far && !leftOut) {

@@ -99,6 +99,30 @@ TEST(LevelText, AKeptLevelOpensWithoutPiecesOutOfRange) {
     EXPECT_EQ(problem, "piece 1 needs xx as a number within 100000");
 }
 
+// Beyond what anyone places by hand, a kept level is a damaged save, whose pieces would take the
+// game minutes to build: it is refused before a piece is read.
+TEST(LevelText, AKeptLevelOfMorePiecesThanAnEditorCouldPlaceIsRefused) {
+    const auto withPieces = [](size_t count) {
+        return writeLevel({2, 1, std::vector<Piece>(count, {"Ramp", 1, 2, 0})});
+    };
+    size_t leftOut = 0;
+    std::string problem;
+    for (const size_t count : {kMostServedPieces + 1, kMostKeptPieces}) {
+        const std::optional<Level> level = readKeptLevel(withPieces(count), leftOut);
+        ASSERT_TRUE(level) << count;
+        EXPECT_EQ(level->pieces.size(), count);
+    }
+    for (const size_t count : {kMostKeptPieces + 1, 15 * kMostKeptPieces}) {
+        EXPECT_FALSE(readKeptLevel(withPieces(count), leftOut, &problem)) << count;
+        EXPECT_EQ(problem, "a level kept on a device has at most 20000 pieces");
+    }
+    // Out of range or not, every piece counts.
+    const std::string far = "<el name='bomb' xx='1' yy='-200000' rotz='0'/>";
+    std::string overfull = withPieces(kMostKeptPieces);
+    overfull.insert(overfull.find("<el"), far);
+    EXPECT_FALSE(readKeptLevel(overfull, leftOut));
+}
+
 // Server and device refuse alike, and say which limit: the server answers 413 for a limit and 400
 // for a text it cannot read.
 TEST(LevelText, AServedLevelIsHeldToTheServersLimits) {
