@@ -1,5 +1,7 @@
 #include "engine/platform/store_file.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "engine/base/errors.h"
@@ -9,6 +11,13 @@ namespace engine {
 namespace {
 
 constexpr std::chrono::seconds kRetryInterval{2};
+
+/// The file may hold wider numbers than the game counts in, from another program: cut to the
+/// game's range they would wrap round, a fortune of coins to a debt.
+int nearestInt(int64_t number) {
+    return int(std::clamp<int64_t>(number, std::numeric_limits<int>::min(),
+                                   std::numeric_limits<int>::max()));
+}
 
 }  // namespace
 
@@ -64,7 +73,7 @@ StoreFile::Values StoreFile::read() {
     connection.checkWhole();  // a copy broken off, or a full disk, can cut it short
     database::Statement select(connection, "SELECT key, value FROM progress");
     for (database::Rows rows = select.query(); rows.next();) {
-        values.emplace(rows.text(0), rows.isInteger(1) ? StoredValue(int(rows.integer(1)))
+        values.emplace(rows.text(0), rows.isInteger(1) ? StoredValue(nearestInt(rows.integer(1)))
                                                        : StoredValue(std::string(rows.text(1))));
     }
     return values;

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <thread>
 
 #include <fmt/core.h>
@@ -9,6 +10,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include "database/database.h"
 #include "engine/base/errors.h"
 #include "support/child_process.h"
 #include "support/temporary_folder.h"
@@ -30,6 +32,9 @@ public:
 private:
     rlimit before_{};
 };
+
+constexpr int kMostInt = std::numeric_limits<int>::max();
+constexpr int kLeastInt = std::numeric_limits<int>::min();
 
 /// Root writes where others may not, so a child that is to be refused drops to this user.
 constexpr uid_t kNobody = 65534;
@@ -55,6 +60,33 @@ TEST_F(StoreTest, KeepsValuesAndTheirKindsAcrossRuns) {
     EXPECT_EQ(second.getText(awkward), awkward);
     EXPECT_TRUE(second.has("Empty"));
     EXPECT_FALSE(second.has("cash"));
+}
+
+// Another program, or an older one, may have stored a number past what the game counts in: it
+// reads as the nearest that the game can hold, as a sum that runs over stops there.
+TEST_F(StoreTest, ANumberBeyondTheGamesRangeReadsAsTheNearestInIt) {
+    const std::pair<int64_t, int> cases[] = {
+        {int64_t{1} << 31, kMostInt}, {(int64_t{1} << 32) + 100, kMostInt},
+        {INT64_MAX, kMostInt},        {-(int64_t{1} << 31) - 1, kLeastInt},
+        {INT64_MIN, kLeastInt},       {-(int64_t{1} << 32) + 5, kLeastInt},
+        {kMostInt, kMostInt},         {-7, -7},
+    };
+    {
+        const Store made(folder.path());
+        store().setInt("Made", 1);
+    }
+    {
+        database::Connection connection(folder.path() + "/progress.db");
+        database::Statement write(connection, "INSERT INTO progress VALUES (?, ?)");
+        for (size_t number = 0; number < std::size(cases); ++number) {
+            write.run(fmt::format("Key{}", number), cases[number].first);
+        }
+    }
+    const Store read(folder.path());
+    for (size_t number = 0; number < std::size(cases); ++number) {
+        EXPECT_EQ(read.getInt(fmt::format("Key{}", number)), cases[number].second)
+            << cases[number].first;
+    }
 }
 
 TEST_F(StoreTest, AKillNeverSplitsACommit) {
