@@ -143,11 +143,14 @@ Reply Protocol::topList(const Request& request) {
 
     nlohmann::json rows = nlohmann::json::array();
     for (const Listing& level : levels) {
-        rows.push_back({{"uname", level.creator},
+        // The store may hold a name from before the rule, which could not even be written as JSON.
+        rows.push_back({{"uname", levelformat::creatorNameFrom(level.creator)},
                         {"levelname", level.code},
                         {"played", std::to_string(level.plays)}});
     }
-    return {.body = nlohmann::json{{"alldata", std::move(rows)}}.dump(),
+    // A damaged code, too, spoils only itself.
+    return {.body = nlohmann::json{{"alldata", std::move(rows)}}.dump(
+                -1, ' ', false, nlohmann::json::error_handler_t::replace),
             .contentType = "application/json",
             .cacheControl = kCacheBriefly};
 }

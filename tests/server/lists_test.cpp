@@ -1,3 +1,4 @@
+#include "database/database.h"
 #include "engine/base/errors.h"
 #include "server/server_test.h"
 #include "support/numbered_code.h"
@@ -36,6 +37,23 @@ TEST_F(ServerTest, TheDailyLevelHoldsAllDayAndTakesTurns) {
     EXPECT_EQ(daily().body, "222222");
     now += kSecondsPerDay;
     EXPECT_EQ(daily().body, "111111");
+}
+
+// Older servers and starter files let in names that the rule refuses: each is served as the rule
+// has it, and spoils no page of the list.
+TEST_F(ServerTest, ANameInTheStoreThatTheRuleRefusesIsServedWithoutWhatItRefuses) {
+    publish("111111", levelText(1), "Ada");
+    server.reset();
+    {
+        database::Connection connection(folder.path() + "/data/levels.db");
+        database::Statement add(connection, "INSERT INTO levels (code, creator) VALUES (?, ?)");
+        add.run("222222", "Bo\xff\x01 L\xc3ind" + std::string(60, 'x'));
+        add.run("33\xff", "Cy");  // damaged
+    }
+    restart();
+    EXPECT_THAT(page(0),
+                ElementsAre("111111 Ada 0", "111111 Ada 0",
+                            "222222 Bo Lind" + std::string(33, 'x') + " 0", "33\xef\xbf\xbd Cy 0"));
 }
 
 TEST_F(ServerTest, StarterLevelsFillOnlyAnEmptyStore) {
