@@ -71,10 +71,13 @@ StoreFile::Values StoreFile::read() {
         return values;
     }
     connection.checkWhole();  // a copy broken off, or a full disk, can cut it short
+    // A table made elsewhere may hold a key twice: the one written last, which a plain scan
+    // meets last, is the one that holds.
     database::Statement select(connection, "SELECT key, value FROM progress");
     for (database::Rows rows = select.query(); rows.next();) {
-        values.emplace(rows.text(0), rows.isInteger(1) ? StoredValue(nearestInt(rows.integer(1)))
-                                                       : StoredValue(std::string(rows.text(1))));
+        values.insert_or_assign(std::string(rows.text(0)),
+                                rows.isInteger(1) ? StoredValue(nearestInt(rows.integer(1)))
+                                                  : StoredValue(std::string(rows.text(1))));
     }
     return values;
 }
@@ -128,10 +131,13 @@ bool StoreFile::write(const Values& changes) {
         connection_->transaction([&] {
             connection_->execute(
                 "CREATE TABLE IF NOT EXISTS progress (key TEXT PRIMARY KEY, value)");
-            database::Statement replace(*connection_, "REPLACE INTO progress VALUES (?, ?)");
+            // Not REPLACE: a table made elsewhere may not keep its keys unique, and a value
+            // added beside the old one would never be read.
+            database::Statement remove(*connection_, "DELETE FROM progress WHERE key = ?");
+            database::Statement add(*connection_, "INSERT INTO progress VALUES (?, ?)");
             for (const auto& change : changes) {
-                std::visit([&](const auto& value) { replace.run(change.first, value); },
-                           change.second);
+                remove.run(change.first);
+                std::visit([&](const auto& value) { add.run(change.first, value); }, change.second);
             }
         });
         return true;

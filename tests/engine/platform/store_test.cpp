@@ -89,6 +89,33 @@ TEST_F(StoreTest, ANumberBeyondTheGamesRangeReadsAsTheNearestInIt) {
     }
 }
 
+// A save made by another program may lack the key's uniqueness, and hold a key more than once:
+// the latest is read, and what is saved is read back, not added beside it and never seen.
+TEST_F(StoreTest, ASaveWhoseKeysAreNotUniqueKeepsWhatIsSavedToIt) {
+    const std::string file = folder.path() + "/progress.db";
+    {
+        database::Connection connection(file);
+        connection.execute("CREATE TABLE progress (key TEXT, value)");
+        connection.execute(
+            "INSERT INTO progress VALUES ('Cash', 5), ('Owned', '01'), ('Cash', 6), ('Other', 1)");
+    }
+    {
+        const Store first(folder.path());
+        EXPECT_FALSE(first.wasUnreadable());
+        EXPECT_EQ(first.getInt("Cash"), 6);
+        EXPECT_EQ(first.getText("Owned"), "01");
+        store().setInt("Cash", 100);
+    }
+    const Store second(folder.path());
+    EXPECT_EQ(second.getInt("Cash"), 100);
+    EXPECT_EQ(second.getInt("Other"), 1);
+    database::Connection connection(file);
+    database::Statement count(connection, "SELECT count(*) FROM progress WHERE key = 'Cash'");
+    database::Rows rows = count.query();
+    ASSERT_TRUE(rows.next());
+    EXPECT_EQ(rows.integer(0), 1);
+}
+
 TEST_F(StoreTest, AKillNeverSplitsACommit) {
     for (int round = 1; round <= 8; ++round) {
         {
