@@ -57,6 +57,11 @@ public:
     /// Only after onCreate. Everything that is destroyed along with it is still whole.
     virtual void onDestroy() {}
 
+    /// After each physics step, in the order in which the other colliders were switched on: enter
+    /// in the first tick in which two colliders touch at some sub-step, stay in each tick after
+    /// that in which they do, exit in the first in which they touch at none; solids may first part
+    /// for three ticks, as a wheel over a seam. A contact with a collider that is switched off or
+    /// destroyed ends without an exit, and one switched on again is entered anew.
     virtual void onTriggerEnter(const Contact& /*contact*/) {}
     virtual void onTriggerStay(const Contact& /*contact*/) {}
     virtual void onTriggerExit(const Contact& /*contact*/) {}

@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <algorithm>
+#include <map>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -425,6 +427,191 @@ TEST(PhysicsPileTest, ARayDownThroughAPileFindsItsNearestPiece) {
         ASSERT_TRUE(hit);
         EXPECT_EQ(hit->object, top);
         EXPECT_NEAR(hit->distance, 3.9f, 0.02f);
+    }
+}
+
+/// Each step of each contact that its object hears, with the tick in which it heard it.
+struct Ledger : Component {
+    struct Heard {
+        int tick;
+        std::string step;
+        const Object* other;
+        bool operator==(const Heard&) const = default;
+    };
+    const int* clock = nullptr;
+    std::vector<Heard> heard;
+
+    void add(const char* step, const Contact& contact) {
+        heard.push_back({*clock, step, &contact.other});
+    }
+    void onTriggerEnter(const Contact& contact) override { add("in", contact); }
+    void onTriggerStay(const Contact& contact) override { add("stay", contact); }
+    void onTriggerExit(const Contact& contact) override { add("out", contact); }
+    void onCollisionEnter(const Contact& contact) override { add("hit", contact); }
+    void onCollisionStay(const Contact& contact) override { add("on", contact); }
+    void onCollisionExit(const Contact& contact) override { add("left", contact); }
+};
+
+void PrintTo(const Ledger::Heard& heard, std::ostream* out) {
+    *out << heard.tick << " " << heard.step << " " << heard.other;
+}
+
+/// Like trigger boxes in one spot with a body inside them, made in the order that `making` spells:
+/// `f` the floor, `z` the zones, `s` the zones each with a slab like the floor, `b` the body. A
+/// still box is crowded when more than 32 others overlap it: with the floor alone, from 33 zones
+/// on; with a slab beside each zone, from 17.
+struct Crowd {
+    int zones;
+    const char* making;
+};
+
+void PrintTo(const Crowd& crowd, std::ostream* out) {
+    *out << crowd.zones << " zones, made " << crowd.making;
+}
+
+std::vector<Crowd> crowdsInEveryOrder() {
+    std::vector<Crowd> crowds;
+    for (const int zones : {1, 2, 3, 15, 16, 17, 19, 20, 21, 32, 33, 40}) {
+        for (const char* making : {"fzb", "bzf", "zfb", "fsb", "bsf"})
+            crowds.push_back({zones, making});
+    }
+    return crowds;
+}
+
+// A body at rest inside a crowd of zones on a floor is thrown up out of them and falls back in.
+// Then the oldest zone, which meets for its twins, is switched off and one in the middle destroyed;
+// then the oldest is switched on again, and the body is destroyed. In each tick the body hears
+// "in" or "stay" of each zone that it is in, and "out" in the first tick in which it touches that
+// zone at no sub-step. A contact with a collider that is switched off or gone ends without a word,
+// and one switched on again is heard anew. What is heard in one tick comes in the order in which
+// the pieces were switched on, enters, stays and exits alike; each zone hears what the body does.
+TEST(PhysicsCrowdTest, ABodyHearsEachZoneOfACrowdInItsTickAndInTheOrderThatTheyCame) {
+    constexpr float kTop = 2.5f, kRadius = 0.4f, kSlack = 0.01f;  // metres
+    using Heard = Ledger::Heard;
+    for (const Crowd& crowd : crowdsInEveryOrder()) {
+        SCOPED_TRACE(testing::PrintToString(crowd));
+        Yard yard;
+        std::vector<Object*> zones, slabs, age;  // age: every piece, in the order it came
+        RigidBody* body = nullptr;
+        for (const char* c = crowd.making; *c; ++c) {
+            for (int i = 0; i < (*c == 'f' ? 1 : *c == 'b' ? 0 : crowd.zones); ++i) {
+                if (*c != 'f') {
+                    zones.push_back(&yard.box("zone", {0, kTop - 1.5f, 0}, Vec3(3)));
+                    zones.back()->get<Collider>().trigger = true;
+                    age.push_back(zones.back());
+                }
+                if (*c != 'z') {
+                    slabs.push_back(&yard.box("slab", {0, -0.5f, 0}, {20, 1, 20}));
+                    age.push_back(slabs.back());
+                }
+            }
+            if (*c == 'b') body = &yard.ball({0, 1, 0}, kRadius);
+        }
+        int tick = 0;
+        Ledger& ofBody = body->object().add<Ledger>();
+        Ledger& ofYoungest = zones.back()->add<Ledger>();
+        ofBody.clock = ofYoungest.clock = &tick;
+        std::vector<float> heights{body->object().position().y};  // at the start of each tick
+        std::vector<std::vector<bool>> on;                        // each zone's, in each tick
+        const auto run = [&](float seconds) {
+            for (int i = 0; i < int(seconds * kTicksPerSecond + 0.5f); ++i, ++tick) {
+                on.emplace_back();
+                for (const Object* zone : zones) on.back().push_back(zone != nullptr);
+                on.back()[0] = zones[0]->get<Collider>().enabled();
+                yard.simulation.step();
+                heights.push_back(body ? body->object().position().y : heights.back());
+            }
+        };
+        run(2);
+        body->setVelocity({0, 8, 0});
+        run(2);
+        Object& oldest = *zones[0];
+        oldest.get<Collider>().setEnabled(false);
+        Object* middle = crowd.zones > 2 ? zones[zones.size() / 2] : nullptr;
+        if (middle) middle->destroy();
+        yard.scene.runDestructions();
+        std::vector<const Object*> made(zones.begin(), zones.end());
+        if (middle) zones[zones.size() / 2] = nullptr;
+        run(0.25f);
+        const int switchedOnAt = tick;
+        oldest.get<Collider>().setEnabled(true);
+        run(0.25f);
+        const int destroyedAt = tick;
+        const std::vector<Heard> heard = ofBody.heard;
+        std::exchange(body, nullptr)->object().destroy();
+        yard.scene.runDestructions();
+        run(0.1f);
+
+        // The oldest, switched on again, is the youngest. Whatever a tick tells comes by age.
+        const auto rank = [&](const Heard& h) {
+            const auto place = std::ranges::find(age, h.other) - age.begin();
+            return std::pair(
+                h.tick, h.other == &oldest && h.tick >= switchedOnAt ? age.size() : size_t(place));
+        };
+        EXPECT_TRUE(std::ranges::is_sorted(heard, std::less{}, rank));
+
+        // The zones: where the body was at the start and the end of each tick decides, unless it
+        // crossed the top of the zones; then what it heard of the oldest zone still on does.
+        std::vector<Heard> expected, ofZones;
+        const auto heardIn = [&](int at, size_t zone) {
+            return std::ranges::any_of(heard, [&](const Heard& h) {
+                return h.tick == at && h.other == made[zone] &&
+                       (h.step == "in" || h.step == "stay");
+            });
+        };
+        std::vector<bool> was(zones.size(), false);
+        for (int at = 0; at < destroyedAt; ++at) {
+            const auto [low, high] = std::minmax(heights[at], heights[at + 1]);
+            const bool crossing = low - kRadius < kTop + kSlack && high - kRadius > kTop - kSlack;
+            const auto decider = size_t(std::ranges::find(on[at], true) - on[at].begin());
+            const bool inside =
+                crossing ? decider < made.size() && heardIn(at, decider) : high - kRadius < kTop;
+            for (size_t z = 0; z < made.size(); ++z) {
+                const bool is = on[at][z] && inside;
+                if (is || (was[z] && on[at][z])) {
+                    expected.push_back({at, is ? (was[z] ? "stay" : "in") : "out", made[z]});
+                }
+                was[z] = is;
+            }
+        }
+        std::ranges::stable_sort(expected, std::less{}, rank);
+        std::ranges::copy_if(heard, std::back_inserter(ofZones), [&](const Heard& h) {
+            return std::ranges::find(made, h.other) != made.end();
+        });
+        EXPECT_EQ(ofZones, expected);
+        // The body did leave the zones, in its flight alone.
+        EXPECT_EQ(std::ranges::count(expected, Heard{0, "in", made[0]}), 1);
+        EXPECT_EQ(
+            std::ranges::count_if(
+                expected, [&](const Heard& h) { return h.step == "out" && h.other == made[0]; }),
+            1);
+
+        // The youngest zone hears the body as the body hears it, and nothing once it is gone.
+        std::vector<Heard> ofTheBall;
+        for (const Heard& h : ofYoungest.heard) ofTheBall.push_back({h.tick, h.step, made.back()});
+        std::vector<Heard> ofYoungestZone;
+        std::ranges::copy_if(ofZones, std::back_inserter(ofYoungestZone),
+                             [&](const Heard& h) { return h.other == made.back(); });
+        EXPECT_EQ(ofTheBall, ofYoungestZone);
+
+        // The slabs: all at once and in their order, landed on twice and left once.
+        std::map<int, std::vector<Heard>> ofSlabs;
+        for (const Heard& h : heard) {
+            if (std::ranges::find(slabs, h.other) != slabs.end()) ofSlabs[h.tick].push_back(h);
+        }
+        std::vector<std::string> slabSteps;
+        for (const auto& [at, those] : ofSlabs) {
+            std::vector<const Object*> who;
+            for (const Heard& h : those) {
+                EXPECT_EQ(h.step, those[0].step) << "in tick " << at;
+                who.push_back(h.other);
+            }
+            EXPECT_EQ(who, std::vector<const Object*>(slabs.begin(), slabs.end()))
+                << "in tick " << at;
+            if (slabSteps.empty() || slabSteps.back() != those[0].step)
+                slabSteps.push_back(those[0].step);
+        }
+        EXPECT_THAT(slabSteps, ElementsAre("hit", "on", "left", "hit", "on"));
     }
 }
 

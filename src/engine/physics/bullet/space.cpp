@@ -129,6 +129,16 @@ const std::vector<btPersistentManifold*>& Space::findContacts(const PairTest& ma
         const ColliderState& a = colliderOf(*pairs[i].m_pProxy0);
         const ColliderState& b = colliderOf(*pairs[i].m_pProxy1);
         if ((a.moved || b.moved || !pairs[i].m_algorithm) && !settled(a, b)) {
+            // Bullet keeps a contact point until it drifts sideways or apart along its normal. A
+            // body deep inside a trigger, which nothing pushes out, leaves it along the other way:
+            // the point would hold it in until the broad phase dropped the pair, a pair or so a
+            // search, or for good inside a crowded collider's wider box. So a trigger's pair holds
+            // only what this search finds.
+            if ((a.owner.trigger || b.owner.trigger) && pairs[i].m_algorithm) {
+                stale_.resize(0);
+                pairs[i].m_algorithm->getAllContactManifolds(stale_);
+                for (int m = 0; m < stale_.size(); ++m) stale_[m]->clearManifold();
+            }
             btCollisionDispatcher::defaultNearCallback(pairs[i], dispatcher_,
                                                        world_.getDispatchInfo());
         }

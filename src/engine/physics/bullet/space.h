@@ -70,6 +70,7 @@ private:
     std::vector<ColliderState*> crowding_;      // of them, those newly crowded
     std::vector<int> twinned_;                  // pairs of a twin, while contacts are found
     btManifoldArray manifolds_;                 // of a pair, while its echoes are found
+    btManifoldArray stale_;                     // of a trigger's pair, while its points are dropped
     std::vector<Echo> echoes_;
     std::vector<ColliderState*> marked_;  // those and only those whose `moved` is set
     std::vector<EnteredBox> entered_;     // while a ray is cast
