@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -459,7 +460,8 @@ void PrintTo(const Ledger::Heard& heard, std::ostream* out) {
 /// Like trigger boxes in one spot with a body inside them, made in the order that `making` spells:
 /// `f` the floor, `z` the zones, `s` the zones each with a slab like the floor, `b` the body. A
 /// still box is crowded when more than 32 others overlap it: with the floor alone, from 33 zones
-/// on; with a slab beside each zone, from 17.
+/// on; with a slab beside each zone, from 17. Touches are kept in blocks of 1,024: 1,023 zones and
+/// the floor fill one, and 1,023 zones with their slabs and the floor are one short of two.
 struct Crowd {
     int zones;
     const char* making;
@@ -471,7 +473,7 @@ void PrintTo(const Crowd& crowd, std::ostream* out) {
 
 std::vector<Crowd> crowdsInEveryOrder() {
     std::vector<Crowd> crowds;
-    for (const int zones : {1, 2, 3, 15, 16, 17, 19, 20, 21, 32, 33, 40}) {
+    for (const int zones : {1, 2, 3, 15, 16, 17, 19, 20, 21, 32, 33, 40, 511, 512, 1023, 1024}) {
         for (const char* making : {"fzb", "bzf", "zfb", "fsb", "bsf"})
             crowds.push_back({zones, making});
     }
@@ -543,10 +545,13 @@ TEST(PhysicsCrowdTest, ABodyHearsEachZoneOfACrowdInItsTickAndInTheOrderThatTheyC
         run(0.1f);
 
         // The oldest, switched on again, is the youngest. Whatever a tick tells comes by age.
+        std::map<const Object*, size_t> place;
+        for (size_t i = 0; i < age.size(); ++i) place[age[i]] = i;
+        const std::set<const Object*> slabSet(slabs.begin(), slabs.end());
         const auto rank = [&](const Heard& h) {
-            const auto place = std::ranges::find(age, h.other) - age.begin();
-            return std::pair(
-                h.tick, h.other == &oldest && h.tick >= switchedOnAt ? age.size() : size_t(place));
+            return std::pair(h.tick, h.other == &oldest && h.tick >= switchedOnAt
+                                         ? age.size()
+                                         : place.at(h.other));
         };
         EXPECT_TRUE(std::ranges::is_sorted(heard, std::less{}, rank));
 
@@ -576,7 +581,7 @@ TEST(PhysicsCrowdTest, ABodyHearsEachZoneOfACrowdInItsTickAndInTheOrderThatTheyC
         }
         std::ranges::stable_sort(expected, std::less{}, rank);
         std::ranges::copy_if(heard, std::back_inserter(ofZones), [&](const Heard& h) {
-            return std::ranges::find(made, h.other) != made.end();
+            return place.contains(h.other) && !slabSet.contains(h.other);
         });
         EXPECT_EQ(ofZones, expected);
         // The body did leave the zones, in its flight alone.
@@ -597,7 +602,7 @@ TEST(PhysicsCrowdTest, ABodyHearsEachZoneOfACrowdInItsTickAndInTheOrderThatTheyC
         // The slabs: all at once and in their order, landed on twice and left once.
         std::map<int, std::vector<Heard>> ofSlabs;
         for (const Heard& h : heard) {
-            if (std::ranges::find(slabs, h.other) != slabs.end()) ofSlabs[h.tick].push_back(h);
+            if (slabSet.contains(h.other)) ofSlabs[h.tick].push_back(h);
         }
         std::vector<std::string> slabSteps;
         for (const auto& [at, those] : ofSlabs) {
