@@ -482,11 +482,12 @@ std::vector<Crowd> crowdsInEveryOrder() {
 
 // A body at rest inside a crowd of zones on a floor is thrown up out of them and falls back in.
 // Then the oldest zone, which meets for its twins, is switched off and one in the middle destroyed;
-// then the oldest is switched on again, and the body is destroyed. In each tick the body hears
-// "in" or "stay" of each zone that it is in, and "out" in the first tick in which it touches that
-// zone at no sub-step. A contact with a collider that is switched off or gone ends without a word,
-// and one switched on again is heard anew. What is heard in one tick comes in the order in which
-// the pieces were switched on, enters, stays and exits alike; each zone hears what the body does.
+// then the oldest is switched on again, the youngest off and on, and the body is destroyed. In each
+// tick the body hears "in" or "stay" of each zone that it is in, and "out" in the first tick in
+// which it touches that zone at no sub-step. A contact with a collider that is switched off or gone
+// ends without a word, and one switched on again is heard anew. What is heard in one tick comes in
+// the order in which the pieces were switched on, enters, stays and exits alike; each zone hears
+// what the body does.
 TEST(PhysicsCrowdTest, ABodyHearsEachZoneOfACrowdInItsTickAndInTheOrderThatTheyCame) {
     constexpr float kTop = 2.5f, kRadius = 0.4f, kSlack = 0.01f;  // metres
     using Heard = Ledger::Heard;
@@ -537,6 +538,9 @@ TEST(PhysicsCrowdTest, ABodyHearsEachZoneOfACrowdInItsTickAndInTheOrderThatTheyC
         run(0.25f);
         const int switchedOnAt = tick;
         oldest.get<Collider>().setEnabled(true);
+        Object* flicked = crowd.zones > 1 ? zones.back() : nullptr;  // off and on between ticks
+        if (flicked) flicked->get<Collider>().setEnabled(false);
+        if (flicked) flicked->get<Collider>().setEnabled(true);
         run(0.25f);
         const int destroyedAt = tick;
         const std::vector<Heard> heard = ofBody.heard;
@@ -544,14 +548,16 @@ TEST(PhysicsCrowdTest, ABodyHearsEachZoneOfACrowdInItsTickAndInTheOrderThatTheyC
         yard.scene.runDestructions();
         run(0.1f);
 
-        // The oldest, switched on again, is the youngest. Whatever a tick tells comes by age.
+        // The oldest, switched on again, is the youngest but the flicked one. Whatever a tick tells
+        // comes by age.
         std::map<const Object*, size_t> place;
         for (size_t i = 0; i < age.size(); ++i) place[age[i]] = i;
         const std::set<const Object*> slabSet(slabs.begin(), slabs.end());
         const auto rank = [&](const Heard& h) {
-            return std::pair(h.tick, h.other == &oldest && h.tick >= switchedOnAt
-                                         ? age.size()
-                                         : place.at(h.other));
+            const bool again = h.tick >= switchedOnAt;
+            return std::pair(h.tick, again && h.other == &oldest   ? age.size()
+                                     : again && h.other == flicked ? age.size() + 1
+                                                                   : place.at(h.other));
         };
         EXPECT_TRUE(std::ranges::is_sorted(heard, std::less{}, rank));
 
@@ -572,6 +578,7 @@ TEST(PhysicsCrowdTest, ABodyHearsEachZoneOfACrowdInItsTickAndInTheOrderThatTheyC
             const bool inside =
                 crossing ? decider < made.size() && heardIn(at, decider) : high - kRadius < kTop;
             for (size_t z = 0; z < made.size(); ++z) {
+                if (at == switchedOnAt && made[z] == flicked) was[z] = false;
                 const bool is = on[at][z] && inside;
                 if (is || (was[z] && on[at][z])) {
                     expected.push_back({at, is ? (was[z] ? "stay" : "in") : "out", made[z]});

@@ -67,6 +67,7 @@ void Simulation::remove(ColliderState& collider) {
     space_.forEachNeighbour(collider, [](ColliderState& neighbour) {
         if (neighbour.body) neighbour.body->wake();
     });
+    touches_.forget(collider.id);
     space_.remove(collider);
 }
 

@@ -139,11 +139,21 @@ void Touches::report() {
         order_.swap(merged_);
         fresh_.clear();
     }
+    // Ids forgotten while this report is told, by a step that switches a collider off, wait for the
+    // next: that collider is not running, which ends its contacts here.
+    ending_.swap(gone_);
+    gone_.clear();
+    std::ranges::sort(ending_);
+    const auto isGone = [this](const Key& key) {
+        return !ending_.empty() && (std::ranges::binary_search(ending_, key.first) ||
+                                    std::ranges::binary_search(ending_, key.second));
+    };
     size_t kept = 0;
     for (const Placed& placed : order_) {
         Touch& touch = entry(placed.second).touch;
-        // A collider that is switched off or gone ends its contacts without a word.
-        bool over = !isRunning(touch.a) || !isRunning(touch.b);
+        // A collider that is switched off or gone ends its contacts without a word, and so does
+        // one switched off and on again since the last report, which is heard anew.
+        bool over = !isRunning(touch.a) || !isRunning(touch.b) || isGone(placed.first);
         if (!over && touch.ticksApart > (touch.trigger ? 0 : kGraceTicks)) {
             over = true;
             tell({touch.a, touch.b},

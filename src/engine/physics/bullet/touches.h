@@ -25,6 +25,9 @@ public:
     void expect(size_t pairs);
     /// A trigger noted in this tick: what later sub-steps find of it changes nothing.
     bool isTriggerNoted(const ColliderState& a, const ColliderState& b) const;
+    /// A collider leaves the simulation: its contacts end at the next report without a word, even
+    /// if it has come back by then, as a new collider with an id of its own.
+    void forget(uint64_t id) { gone_.push_back(id); }
     /// Once a tick.
     void report();
 
@@ -69,11 +72,13 @@ private:
     uint32_t made_ = 0;  // slots
     std::vector<uint32_t> free_;
     PairSlots slots_;
-    std::vector<Placed> order_;   // by key, as of the last report()
-    std::vector<Placed> fresh_;   // made since
-    std::vector<size_t> runs_;    // where each run of fresh_ begins, and its end, while sorted
-    std::vector<Placed> merged_;  // while they are merged
-    uint32_t last_ = kNone;       // the slot last noted
+    std::vector<Placed> order_;     // by key, as of the last report()
+    std::vector<Placed> fresh_;     // made since
+    std::vector<size_t> runs_;      // where each run of fresh_ begins, and its end, while sorted
+    std::vector<Placed> merged_;    // while they are merged
+    uint32_t last_ = kNone;         // the slot last noted
+    std::vector<uint64_t> gone_;    // ids forgotten since the last report
+    std::vector<uint64_t> ending_;  // of them, sorted, while a report ends their contacts
 };
 
 }  // namespace engine
