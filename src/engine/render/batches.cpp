@@ -1,5 +1,6 @@
 #include "engine/render/batches.h"
 
+#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -19,7 +20,7 @@ struct Seen {
     bool fine = false;
 };
 
-using BatchKey = std::tuple<const Mesh*, size_t, const Material*, bool, bool, bool>;
+using BatchKey = std::tuple<const Mesh*, size_t, const Material*, bool, bool, bool, size_t>;
 
 /// Joins equal items into the batch of the first of them. With `keepOrder` only neighbours join.
 std::vector<Batch> group(const std::vector<Seen>& sorted, bool keepOrder) {
@@ -28,18 +29,34 @@ std::vector<Batch> group(const std::vector<Seen>& sorted, bool keepOrder) {
     for (const auto& [item, distance, shadowed, fine] : sorted) {
         const bool mirrored = mirrors(item->matrix);
         const bool still = item->options.still;
-        const BatchKey key{item->mesh, item->submesh, item->material, mirrored, shadowed, still};
+        const size_t band = still ? bandOf(distance) : 0;
+        const BatchKey key{item->mesh, item->submesh, item->material, mirrored, shadowed,
+                           still,      band};
         if (keepOrder && !open.contains(key)) open.clear();
         const auto [entry, isNew] = open.try_emplace(key, batches.size());
         if (isNew)
-            batches.push_back(
-                {item->mesh, item->submesh, item->material, mirrored, shadowed, {}, fine, still});
+            batches.push_back({item->mesh,
+                               item->submesh,
+                               item->material,
+                               mirrored,
+                               shadowed,
+                               {},
+                               fine,
+                               still,
+                               band});
         batches[entry->second].matrices.push_back(item->matrix);
     }
     return batches;
 }
 
 }  // namespace
+
+size_t bandOf(float distance) {
+    // By the exponent, so that a copy on a band's edge falls in the same band on every machine.
+    int exponent = 0;
+    std::frexp(std::max(distance, 1.0f), &exponent);
+    return std::min(size_t(exponent - 1), kDistanceBands - 1);
+}
 
 ViewBatches batchForView(const std::vector<DrawItem>& items, const View& view,
                          const Frustum* shadows) {

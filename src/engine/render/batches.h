@@ -17,7 +17,15 @@ struct Batch {
     std::vector<Mat4> matrices;
     bool fine = false;  // even the nearest copy has small triangles on the screen
     bool still = false;
+    size_t band = 0;  // of a still batch: see bandOf
 };
+
+/// Still things of one material are joined into one call for each band of distance, each band
+/// twice as deep as the one before it. A call is drawn where its nearest copy stands, so one for
+/// all of them would fill far pixels before the near things that hide them. `distance` is the one
+/// by which solids are sorted; past the last band, which spans kilometres, the copies stay in it.
+inline constexpr size_t kDistanceBands = 16;
+size_t bandOf(float distance);
 
 /// Solids go from near to far, so that hidden pixels are never shaded. Those of small triangles
 /// hide little and come last: a software renderer sets them up while it fills the others' many

@@ -3,7 +3,6 @@
 namespace engine {
 namespace {
 
-constexpr size_t kWays = 4;
 /// Every so many pictures the pools let go of the pieces that have not been drawn in as many: a
 /// piece goes 61 to 119 pictures after it was last in view.
 constexpr uint64_t kSweepEvery = 60;
@@ -11,17 +10,14 @@ constexpr uint64_t kSweepEvery = 60;
 /// starts afresh.
 constexpr size_t kLeastWaste = 20000;
 
-size_t wayOf(const Batch& batch) {
-    return size_t(batch.shadowed) + 2 * size_t(batch.fine);
-}
-
 std::string_view bytesOf(const Mat4& matrix) {
     return {reinterpret_cast<const char*>(&matrix), sizeof matrix};
 }
 
-Mesh emptyPool() {
+Mesh emptyPool(size_t parts) {
     Mesh mesh;
-    for (size_t way = 0; way < kWays; ++way) mesh.submeshes.push_back({{}, std::to_string(way)});
+    for (size_t part = 0; part < parts; ++part)
+        mesh.submeshes.push_back({{}, std::to_string(part)});
     return mesh;
 }
 
@@ -45,6 +41,11 @@ bool StillPools::PieceKey::operator==(const PieceKey& other) const {
 size_t StillPools::spread(const PieceKey& key) {
     return std::hash<std::string_view>{}(bytesOf(key.matrix)) * (2 * key.meshVersion + 1) +
            key.submesh;
+}
+
+size_t StillPools::partOf(const Batch& batch) {
+    const size_t way = size_t(batch.shadowed) + 2 * size_t(batch.fine);
+    return way + kWays * batch.band;
 }
 
 StillPools::Piece& StillPools::pieceOf(Pool& pool, const Batch& batch, const Mat4& matrix) {
@@ -76,21 +77,22 @@ void StillPools::join(std::vector<Batch>& batches) {
         }
         auto [entry, isNew] = pools_.try_emplace(batch.material, spread_);
         Pool& pool = entry->second;
-        if (isNew) pool.mesh = emptyPool();
+        if (isNew) pool.mesh = emptyPool(kParts);
         pool.seen = picture_;
-        const size_t way = wayOf(batch);
+        const size_t part = partOf(batch);
         for (const Mat4& matrix : batch.matrices) {
-            pool.listed[way].push_back(&pieceOf(pool, batch, matrix));
+            pool.listed[part].push_back(&pieceOf(pool, batch, matrix));
         }
-        if (!std::exchange(placed[{batch.material, way}], true)) {
+        if (!std::exchange(placed[{batch.material, part}], true)) {
             joined.push_back({&pool.mesh,
-                              way,
+                              part,
                               batch.material,
                               false,
                               batch.shadowed,
                               {Mat4(1)},
                               batch.fine,
-                              true});
+                              true,
+                              batch.band});
         }
     }
     batches = std::move(joined);
@@ -99,17 +101,17 @@ void StillPools::join(std::vector<Batch>& batches) {
 void StillPools::finish() {
     for (auto& [material, pool] : pools_) {
         bool changed = false;
-        for (size_t way = 0; way < kWays; ++way) {
-            if (pool.listed[way] != pool.lastListed[way]) {
-                std::vector<uint32_t>& indices = pool.mesh.submeshes[way].indices;
+        for (size_t part = 0; part < kParts; ++part) {
+            if (pool.listed[part] != pool.lastListed[part]) {
+                std::vector<uint32_t>& indices = pool.mesh.submeshes[part].indices;
                 indices.clear();
-                for (const Piece* piece : pool.listed[way]) {
+                for (const Piece* piece : pool.listed[part]) {
                     indices.insert(indices.end(), piece->indices.begin(), piece->indices.end());
                 }
                 changed = true;
             }
-            std::swap(pool.listed[way], pool.lastListed[way]);
-            pool.listed[way].clear();
+            std::swap(pool.listed[part], pool.lastListed[part]);
+            pool.listed[part].clear();
         }
         if (changed) pool.mesh.markIndicesChanged();
     }

@@ -7,10 +7,11 @@
 
 namespace engine {
 
-/// Draws the still things of one material, wherever they stand, in one call for each way of
-/// drawing them (with or without shadows; of large or small triangles). Each still piece is copied
-/// once, moved into the world's space, into its material's pool; a picture then lists the
-/// triangles of the pieces in view, near to far, so culling stays as fine as it was piece by piece.
+/// Draws the still things of one material in one call for each way of drawing them (with or
+/// without shadows; of large or small triangles) and band of distance (see bandOf). Each still
+/// piece is copied once, moved into the world's space, into its material's pool; a picture then
+/// lists the triangles of the pieces in view, near to far, so culling stays as fine as it was
+/// piece by piece.
 class StillPools {
 public:
     /// What makes a piece: its mesh as it is now (a version is never given twice), which part of
@@ -32,13 +33,16 @@ public:
 
     /// Starts a picture; now and then lets go of what has long been out of view.
     void begin();
-    /// Replaces the batches of still things with one for each pool and way, where the nearest of
-    /// them was. Call it for every list of a picture, then finish.
+    /// Replaces the batches of still things with one for each pool, way and band, where the nearest
+    /// of them was. Call it for every list of a picture, then finish.
     void join(std::vector<Batch>& batches);
     /// Hands the pools' new lists to their meshes.
     void finish();
 
 private:
+    static constexpr size_t kWays = 4;
+    static constexpr size_t kParts = kWays * kDistanceBands;
+
     struct Piece {
         std::vector<uint32_t> indices;  // into the pool's vertices
         size_t vertices = 0;
@@ -47,17 +51,19 @@ private:
     struct Pool {
         explicit Pool(Spread spread) : pieces(0, spread) {}
 
-        Mesh mesh;  // a submesh for each way, listing the pieces in view
+        Mesh mesh;  // a submesh for each way and band, listing the pieces in view
         std::unordered_map<PieceKey, Piece, Spread> pieces;
-        // For each way, the pieces that this picture and the last one list, in their order. Only a
-        // list that differs is written out as indices; a piece stays where it is in the table
-        // until the sweep, which never lets go of one that the last picture listed but with its
-        // whole pool.
-        std::array<std::vector<const Piece*>, 4> listed;
-        std::array<std::vector<const Piece*>, 4> lastListed;
+        // For each submesh, the pieces that this picture and the last one list, in their order.
+        // Only a list that differs is written out as indices; a piece stays where it is in the
+        // table until the sweep, which never lets go of one that the last picture listed but with
+        // its whole pool.
+        std::array<std::vector<const Piece*>, kParts> listed;
+        std::array<std::vector<const Piece*>, kParts> lastListed;
         uint64_t seen = 0;
     };
 
+    /// The submesh of a pool that a batch joins.
+    static size_t partOf(const Batch& batch);
     Piece& pieceOf(Pool& pool, const Batch& batch, const Mat4& matrix);
     void sweep();
 

@@ -110,6 +110,47 @@ TEST_F(Viewing, StillThingsOfOneMaterialAreOneDrawOfThoseInViewAndAreCopiedOnce)
     EXPECT_EQ(draw().size(), 3);
 }
 
+TEST(DistanceBands, EachIsTwiceAsDeepAsTheOneBefore) {
+    const std::vector<std::pair<float, size_t>> cases{
+        {0, 0}, {1.99f, 0}, {2, 1},  {3.99f, 1},
+        {4, 2}, {40, 5},    {64, 6}, {1e9f, kDistanceBands - 1}};
+    for (const auto& [distance, band] : cases) EXPECT_EQ(bandOf(distance), band) << distance;
+}
+
+// A pool's call is drawn where its nearest piece stands, so that the far pieces of a material are
+// not filled before the nearer things that hide them: one call for each band of distance, near to
+// far among the other batches, each piece in view listed in one of them, once.
+TEST_F(Viewing, StillThingsOfOneMaterialAreDrawnBandByBandEachPieceOnce) {
+    for (const Vec3& at : {Vec3(0, 0, 0), Vec3(2, 0, 1), Vec3(4, 0, 10), Vec3(8, 0, 25)}) {
+        addSquare(at, 1).object().setStatic(true);
+    }
+    addSquare({6, 0, 15}, 2, std::make_shared<Material>());  // moving, between the far two
+    StillPools pools;
+    std::vector<Batch> batches;
+    const auto draw = [&] {
+        batches = batchForView(collect(), camera_.view(), nullptr).coarse;
+        pools.begin();
+        pools.join(batches);
+        pools.finish();
+        std::vector<std::set<int>> drawn;  // the x of each square, batch by batch
+        size_t triangles = 0;
+        for (const Batch& batch : batches) {
+            drawn.push_back(batch.still ? standingIn(batch) : std::set<int>{6});
+            triangles += batch.mesh->submeshes[batch.submesh].indices.size() / 3;
+        }
+        EXPECT_EQ(triangles, 2 * 5) << "each square once";
+        return drawn;
+    };
+    using Drawn = std::vector<std::set<int>>;
+    EXPECT_EQ(draw(), (Drawn{{0, 2}, {4}, {6}, {8}}));
+    EXPECT_LT(batches[0].band, batches[1].band);
+
+    camera_.object().setPosition({0, 0, -30});  // each band twice as deep: they go together
+    EXPECT_EQ(draw(), (Drawn{{0, 2}, {4, 8}, {6}}));
+    camera_.object().setPosition({0, 0, -10});
+    EXPECT_EQ(draw(), (Drawn{{0, 2}, {4}, {6}, {8}})) << "as they were";
+}
+
 // A piece is known by all that makes it, not by a number made of it: two that the pool's table is
 // told to take for one are still both drawn, each where it stands.
 TEST_F(Viewing, StillPiecesGivenOneHashAreStillEachDrawnWhereTheyStand) {
