@@ -10,18 +10,25 @@ btDbvtProxy& proxyOf(const btDbvtNode& leaf) {
     return *static_cast<btDbvtProxy*>(leaf.data);
 }
 
-/// Pairs every leaf that it is given with one proxy, as Bullet's own tree walk does.
+/// Pairs every leaf that it is given with one proxy, as Bullet's own tree walk does. A leaf that
+/// overlaps `paired`, a box that the proxy had, already has its pair: every leaf that overlaps a
+/// proxy's box is paired with it whenever that box changes, and a pair goes only once their boxes
+/// part. Such a leaf is counted all the same, since the count decides how many pairs Bullet looks
+/// over for ones to drop.
 struct Pairing : btDbvt::ICollide {
-    Pairing(btDbvtBroadphase& broadphase, btDbvtProxy& proxy)
-        : broadphase(broadphase), proxy(proxy) {}
+    Pairing(btDbvtBroadphase& broadphase, btDbvtProxy& proxy, const btDbvtVolume* paired = nullptr)
+        : broadphase(broadphase), proxy(proxy), paired(paired) {}
 
     void Process(const btDbvtNode* leaf) override {
-        broadphase.m_paircache->addOverlappingPair(&proxyOf(*leaf), &proxy);
+        if (!paired || !Intersect(leaf->volume, *paired)) {
+            broadphase.m_paircache->addOverlappingPair(&proxyOf(*leaf), &proxy);
+        }
         ++broadphase.m_newpairs;
     }
 
     btDbvtBroadphase& broadphase;
     btDbvtProxy& proxy;
+    const btDbvtVolume* paired;
 };
 
 /// Hands each leaf that it is given to a ray's or a box's callback.
@@ -82,10 +89,12 @@ void Broadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& low, const b
                          btDispatcher* dispatcher) {
     auto& entry = *static_cast<btDbvtProxy*>(proxy);
     if (proxy->m_collisionFilterGroup != stillGroup_) {
-        // Bullet weighs a lively box again only when it leaves the room that its leaf gave it.
+        // Bullet weighs a lively box again only when it leaves the room that its leaf gave it. A
+        // bike in a pile of thousands overlaps them all: only the ones that it reaches anew are
+        // looked up among the pairs.
         const btDbvtVolume before = entry.leaf->volume;
         btDbvtBroadphase::setAabb(proxy, low, high, dispatcher);
-        if (!before.Contain(entry.leaf->volume)) pairWithStill(entry);
+        if (!before.Contain(entry.leaf->volume)) pairWithStill(entry, &before);
         return;
     }
     entry.m_aabbMin = low;
@@ -173,8 +182,8 @@ void Broadphase::pairWithLively(btDbvtProxy& proxy) {
     for (btDbvt& set : m_sets) set.collideTV(set.m_root, proxy.leaf->volume, pairing);
 }
 
-void Broadphase::pairWithStill(btDbvtProxy& proxy) {
-    Pairing pairing(*this, proxy);
+void Broadphase::pairWithStill(btDbvtProxy& proxy, const btDbvtVolume* paired) {
+    Pairing pairing(*this, proxy, paired);
     still_.collideTV(still_.m_root, proxy.leaf->volume, pairing);
 }
 

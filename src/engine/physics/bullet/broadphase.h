@@ -36,7 +36,8 @@ private:
     struct Still;
 
     void pairWithLively(btDbvtProxy& proxy);
-    void pairWithStill(btDbvtProxy& proxy);
+    /// `paired`: a box that the proxy had, whose overlaps are paired already.
+    void pairWithStill(btDbvtProxy& proxy, const btDbvtVolume* paired = nullptr);
     void noteMoved(Still& proxy);
     /// Widens a leaf where it lies, and the branches above it as far as they must.
     static void grow(btDbvtNode& leaf, const btDbvtVolume& volume);
