@@ -2,6 +2,7 @@
 
 #include "engine/physics/bullet/simulation.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/world/world.h"
 
 namespace engine {
 
@@ -19,7 +20,12 @@ Bounds Collider::bounds() const {
 }
 
 RigidBody* Collider::body() const {
-    return findBodyAbove(object());
+    const uint64_t version = world().hierarchyVersion();
+    if (bodyAboveAt_ != version) {
+        bodyAbove_ = findBodyAbove(object());
+        bodyAboveAt_ = version;
+    }
+    return bodyAbove_;
 }
 
 void Collider::describe(Schema& schema) {

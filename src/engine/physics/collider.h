@@ -43,6 +43,10 @@ public:
 
 private:
     std::unique_ptr<ColliderState> state_;
+    // The body above, as found at that hierarchy version: it is asked for on both sides of every
+    // contact told, tens of thousands a tick in a pile of pieces.
+    mutable RigidBody* bodyAbove_ = nullptr;
+    mutable uint64_t bodyAboveAt_ = 0;
 };
 
 class BoxCollider : public Collider {

@@ -54,6 +54,7 @@ void Component::updateState() {
     const bool shouldRun = created_ && enabled_ && !dying_ && object_->active();
     if (shouldRun == running_) return;
     running_ = shouldRun;
+    ++world().hierarchyVersion_;
     if (running_ && !started_) world().awaitStart(*this);
     world().guard(*this, [this] { running_ ? onEnable() : onDisable(); });
 }

@@ -20,17 +20,27 @@ struct ComponentType {
     std::unique_ptr<Component> (*make)();
     /// Steps that the class does not override are never called, so scenery costs a tick nothing.
     std::array<bool, kStepCount> hasStep;
+    /// It overrides one of the contact steps. An object with no such component is not told of its
+    /// contacts, so the pieces of a pile cost nothing when a bike touches them all.
+    bool hearsContacts;
 
     template <class T>
     static const ComponentType& of() {
         using Inherited = void (Component::*)();
+        using Told = void (Component::*)(const Contact&);
         static constexpr ComponentType type{
             typeid(T),
             []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
             {!requires { { &T::onPhysicsStep } -> std::same_as<Inherited>; },
              !requires { { &T::onFrame } -> std::same_as<Inherited>; },
              !requires { { &T::onLateFrame } -> std::same_as<Inherited>; },
-             !requires { { &T::onInterface } -> std::same_as<Inherited>; }}};
+             !requires { { &T::onInterface } -> std::same_as<Inherited>; }},
+            !requires { { &T::onTriggerEnter } -> std::same_as<Told>; } ||
+            !requires { { &T::onTriggerStay } -> std::same_as<Told>; } ||
+            !requires { { &T::onTriggerExit } -> std::same_as<Told>; } ||
+            !requires { { &T::onCollisionEnter } -> std::same_as<Told>; } ||
+            !requires { { &T::onCollisionStay } -> std::same_as<Told>; } ||
+            !requires { { &T::onCollisionExit } -> std::same_as<Told>; }};
         return type;
     }
 };

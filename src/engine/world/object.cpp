@@ -55,6 +55,7 @@ void Object::setParent(Object* parent) {
 }
 
 void Object::link(Object* parent) {
+    ++world().hierarchyVersion_;
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
@@ -85,6 +86,7 @@ Component& Object::beginAdding(const ComponentType& type) {
     component.object_ = this;
     component.type_ = &type;
     component.loading_ = true;
+    hearers_ += type.hearsContacts;
     world().enlist(component, type);
     return component;
 }

@@ -39,6 +39,8 @@ public:
     Object& child(std::string_view path) const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    /// Some component of it is of a class that overrides a contact step, running or not.
+    bool hearsContacts() const { return hearers_ > 0; }
     /// The first component that is a T, or null.
     template <class T>
     T* find() const {
@@ -121,6 +123,7 @@ private:
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    int hearers_ = 0;  // components that hear contacts
     bool static_ = false;
     bool switchedOn_ = true;
     bool active_ = true;

@@ -1,5 +1,6 @@
 #include "engine/world/world.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <span>
@@ -117,7 +118,13 @@ void World::remove(std::vector<Object*> objects, std::vector<Component*> compone
     for (const Component* component : components) {
         if (!component->object_->dying_) survivors.insert(component->object_);
     }
-    for (Object* object : survivors) std::erase_if(object->components_, isDying);
+    for (Object* object : survivors) {
+        std::erase_if(object->components_, isDying);
+        object->hearers_ =
+            int(std::ranges::count_if(object->components_, [](const auto& component) {
+                return component->type_->hearsContacts;
+            }));
+    }
 
     std::set<std::string_view> names;
     std::set<std::string_view> tags;

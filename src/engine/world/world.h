@@ -56,6 +56,10 @@ public:
         }
     }
     int faultCount() const { return faultCount_; }
+    /// Rises whenever an object changes its parent or a component starts or stops running: what
+    /// is found by looking up the hierarchy, as the body that a collider belongs to, holds for as
+    /// long as it stays the same.
+    uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
     /// The game's only source of chance.
     Random& random() { return random_; }
@@ -90,6 +94,7 @@ private:
     std::vector<Ref<Component>> doomedComponents_;
     Scheduler scheduler_;
     int faultCount_ = 0;
+    uint64_t hierarchyVersion_ = 1;
 };
 
 inline World& world() {

@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -127,6 +128,71 @@ TEST_F(PhysicsTest, ContactsReachColliderAndBodyAndFollowEachCollidersOwnLayer) 
     EXPECT_THAT(ofBall.events, ElementsAre("in gate", "out gate", "hit deck", "left deck"));
     EXPECT_THAT(ofPiece.events, ElementsAre("hit ball", "left ball"));
     EXPECT_EQ(ofDeck.events, ofPiece.events);
+}
+
+/// Writes down each trigger that its object enters, and the body that holds the trigger.
+struct BodyWatcher : Component {
+    std::vector<std::string> events;
+    std::function<void(const Contact&)> then;
+    void onTriggerEnter(const Contact& contact) override {
+        events.push_back(contact.other.name() + " of " + contact.otherBody.name());
+        if (then) then(contact);
+    }
+};
+
+// The body that a collider belongs to is found again once anything above it changes, also between
+// two contacts of one tick, by a handler of the first.
+TEST_F(PhysicsTest, AColliderBelongsToTheBodyAboveItAsItIsNow) {
+    // The gate is older than the door, so its entry is told first.
+    box("gate", {0, 1, 0}, Vec3(3)).get<Collider>().trigger = true;
+    Object& first = scene.create("first");
+    const RigidBody& ofFirst = first.add<RigidBody>();
+    Object& second = scene.create("second");
+    const RigidBody& ofSecond = second.add<RigidBody>();
+    Object& door = box("door", {0, 1, 0}, Vec3(3), &first);
+    Collider& trigger = door.get<Collider>();
+    trigger.trigger = true;
+    for (Object* each : {&first, &second}) each->get<RigidBody>().kinematic = true;
+    EXPECT_EQ(trigger.body(), &ofFirst);
+    door.setParent(&second);
+    EXPECT_EQ(trigger.body(), &ofSecond);
+    RigidBody& own = door.add<RigidBody>();
+    EXPECT_EQ(trigger.body(), &own);
+    own.setEnabled(false);
+    EXPECT_EQ(trigger.body(), &ofSecond);
+    door.setParent(&first);
+    EXPECT_EQ(trigger.body(), &ofFirst);
+
+    RigidBody& body = ball({0, 1, 0});
+    BodyWatcher& watcher = body.object().add<BodyWatcher>();
+    watcher.then = [&](const Contact& contact) {
+        if (contact.other.name() == "gate") door.setParent(&second);
+    };
+    run(kTickSeconds);
+    EXPECT_THAT(watcher.events, ElementsAre("gate of gate", "door of second"));
+}
+
+// Only objects with a component that hears contacts are told of them; which those are is asked as
+// each contact is told.
+TEST_F(PhysicsTest, ContactsReachTheBodyAboveASilentColliderAndAHandlerAddedJustBefore) {
+    box("gate", {0, 1, 0}, Vec3(3)).get<Collider>().trigger = true;
+    Object& holder = scene.create("holder");
+    holder.add<RigidBody>().kinematic = true;
+    box("door", {0, 1, 0}, Vec3(3), &holder).get<Collider>().trigger = true;
+    Object& hatch = box("hatch", {0, 1, 0}, Vec3(3));
+    hatch.get<Collider>().trigger = true;
+    const Recorder& ofHolder = holder.add<Recorder>();
+    const Recorder* ofHatch = nullptr;
+    RigidBody& body = ball({0, 1, 0});
+    BodyWatcher& watcher = body.object().add<BodyWatcher>();
+    watcher.then = [&](const Contact& contact) {
+        if (contact.other.name() == "gate") ofHatch = &hatch.add<Recorder>();
+    };
+    run(kTickSeconds);
+    EXPECT_THAT(watcher.events, ElementsAre("gate of gate", "door of holder", "hatch of hatch"));
+    EXPECT_THAT(ofHolder.events, ElementsAre("in ball"));
+    ASSERT_TRUE(ofHatch);
+    EXPECT_THAT(ofHatch->events, ElementsAre("in ball"));
 }
 
 TEST_F(PhysicsTest, ALiftMovedThroughItsParentWakesAndCarriesItsLoad) {

@@ -15,6 +15,8 @@ namespace {
 constexpr float kSkin = 0.01f;
 /// Solids may part for this many ticks without their contact ending: a wheel skips over a seam.
 constexpr int kGraceTicks = 3;
+/// Touches whose slots are fetched ahead of the one that is told.
+constexpr size_t kFetchAhead = 8;
 
 btVector3 velocityAt(const ColliderState& collider, const btVector3& point) {
     if (!collider.body) return {0, 0, 0};
@@ -149,7 +151,16 @@ void Touches::report() {
                                     std::ranges::binary_search(ending_, key.second));
     };
     size_t kept = 0;
-    for (const Placed& placed : order_) {
+    for (size_t at = 0; at < order_.size(); ++at) {
+        // The slots come in the order that the pairs were first noted, which is seldom that of the
+        // ids: fetched a few ahead, thousands of them cost no wait each.
+        if (at + kFetchAhead < order_.size()) {
+            const char* ahead =
+                reinterpret_cast<const char*>(&entry(order_[at + kFetchAhead].second));
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + sizeof(Entry) - 1);
+        }
+        const Placed placed = order_[at];
         Touch& touch = entry(placed.second).touch;
         // A collider that is switched off or gone ends its contacts without a word, and so does
         // one switched off and on again since the last report, which is heard anew.
@@ -177,12 +188,16 @@ void Touches::report() {
 
 void Touches::tell(const Touch& touch, Step step) {
     const auto tellSide = [&](const Collider& own, const Collider& other, const Vec3& normal) {
+        Object& ownObject = own.object();
+        Object& bodyObject = bodyObjectOf(own);
+        const bool alsoBody = &bodyObject != &ownObject;
+        // Nothing runs before the first is told: so a side that no one hears is passed over.
+        if (!ownObject.hearsContacts() && !(alsoBody && bodyObject.hearsContacts())) return;
         const Contact contact{other.object(), bodyObjectOf(other), touch.point, normal,
                               touch.impactSpeed};
         const auto run = [&](Component& component) { (component.*step)(contact); };
-        Object& bodyObject = bodyObjectOf(own);
-        world().notify(own.object(), run);
-        if (&bodyObject != &own.object()) world().notify(bodyObject, run);
+        if (ownObject.hearsContacts()) world().notify(ownObject, run);
+        if (alsoBody && bodyObject.hearsContacts()) world().notify(bodyObject, run);
     };
     tellSide(*touch.a, *touch.b, touch.normal);
     tellSide(*touch.b, *touch.a, -touch.normal);
