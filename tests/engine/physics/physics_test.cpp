@@ -403,6 +403,45 @@ TEST(PhysicsPileTest, ABodyHearsOfThePiecesOfAPileInTheOrderThatTheyWereMade) {
     }
 }
 
+/// Writes each piece that its body lands on into a log that others share.
+struct Lander : Component {
+    std::vector<std::string>* log = nullptr;
+    void onCollisionEnter(const Contact& contact) override {
+        log->push_back(object().name() + " " + contact.other.name());
+    }
+};
+
+// Two bodies that land on a pile in one sub-step hear of its pieces in the order that they were
+// made, and of each piece the older body first, whichever of the two reached the pile's boxes
+// first.
+TEST(PhysicsPileTest, BodiesThatLandOnAPileAtOnceHearItPieceByPiece) {
+    for (const int each : {30, 300}) {
+        SCOPED_TRACE(each);
+        Yard yard;
+        for (int i = 0; i < each; ++i) {
+            yard.box(("slab" + std::to_string(i)).c_str(), {0, -0.5f, 0}, {20, 1, 20});
+        }
+        // The younger collider's body comes first, so its box meets the pile first.
+        Object& younger = yard.scene.create("younger");
+        younger.setPosition({3, 2, 0});
+        younger.add<RigidBody>();
+        Object& older = yard.scene.create("older");
+        older.setPosition({-3, 2, 0});
+        older.add<SphereCollider>().radius = 0.4f;
+        older.add<RigidBody>();
+        younger.add<SphereCollider>().radius = 0.4f;
+        std::vector<std::string> log, expected;
+        for (Object* body : {&older, &younger}) body->add<Lander>().log = &log;
+        yard.run(2);
+        for (int i = 0; i < each; ++i) {
+            for (const char* body : {"older", "younger"}) {
+                expected.push_back(std::string(body) + " slab" + std::to_string(i));
+            }
+        }
+        EXPECT_EQ(log, expected);
+    }
+}
+
 // A ray straight down through the boxes of balls that it passes beside, whatever their number and
 // whenever the ground was made, finds the ground.
 TEST(PhysicsPileTest, ARayPastPiecesThatItDoesNotHitFindsTheGround) {

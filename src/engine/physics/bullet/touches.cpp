@@ -106,6 +106,12 @@ bool Touches::isTriggerNoted(const ColliderState& a, const ColliderState& b) con
 }
 
 void Touches::sortFresh() {
+    if (fresh_.size() >= kCountedFrom) {
+        const auto [low, high] = std::ranges::minmax(
+            fresh_, {}, [](const Placed& placed) { return placed.first.first; });
+        const uint64_t span = high.first.first - low.first.first + 1;
+        if (span <= 2 * fresh_.size()) return sortByCounting(low.first.first, size_t(span));
+    }
     runs_.assign(1, 0);
     for (size_t i = 1; i < fresh_.size(); ++i) {
         if (fresh_[i].first < fresh_[i - 1].first) runs_.push_back(i);
@@ -129,6 +135,20 @@ void Touches::sortFresh() {
         runs_[kept++] = runs_.back();
         runs_.resize(kept);
         fresh_.swap(merged_);
+    }
+}
+
+void Touches::sortByCounting(uint64_t lowest, size_t span) {
+    // Where each smaller id's touches begin, then where they end.
+    runs_.assign(span + 1, 0);
+    for (const Placed& placed : fresh_) ++runs_[placed.first.first - lowest + 1];
+    for (size_t id = 1; id <= span; ++id) runs_[id] += runs_[id - 1];
+    merged_.resize(fresh_.size());
+    for (const Placed& placed : fresh_) merged_[runs_[placed.first.first - lowest]++] = placed;
+    fresh_.swap(merged_);
+    // A few to each smaller id, mostly in order already.
+    for (size_t id = 0, begin = 0; id < span; begin = runs_[id++]) {
+        std::sort(fresh_.begin() + ptrdiff_t(begin), fresh_.begin() + ptrdiff_t(runs_[id]));
     }
 }
 

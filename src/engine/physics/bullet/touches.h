@@ -51,7 +51,8 @@ private:
     using Placed = std::pair<Key, uint32_t>;  // a touch's key and slot
     using Step = void (Component::*)(const Contact&);
     static constexpr uint32_t kNone = UINT32_MAX;
-    static constexpr uint32_t kChunk = 1024;  // entries made at once, which never move
+    static constexpr uint32_t kChunk = 1024;     // entries made at once, which never move
+    static constexpr size_t kCountedFrom = 256;  // new touches, sorted by counting if close
 
     static void tell(const Touch& touch, Step step);
     Entry& entry(uint32_t slot) { return chunks_[slot / kChunk][slot % kChunk]; }
@@ -62,8 +63,13 @@ private:
     /// Its slot, made if need be. The pairs come in much the same order in every sub-step, so the
     /// slot noted after the last one is tried first.
     uint32_t slotOf(const Key& key, bool& isNew);
-    /// In the order of their keys: they come as a few runs that are, one a pile's.
+    /// In the order of their keys: they come as a few runs that are, one a pile's, or as many
+    /// touches of a few colliders with each of a pile's pieces in the order that the broad phase
+    /// found them.
     void sortFresh();
+    /// For many new touches of colliders whose smaller ids lie close together, that is of a pile:
+    /// by the smaller id first.
+    void sortByCounting(uint64_t lowest, size_t span);
 
     // A bike in a pile of thousands of pieces has tens of thousands of touches, each looked up in
     // every sub-step and many made in one: so they stay in their slots, and only their order is
