@@ -186,7 +186,9 @@ const Canvas& Gui::paint() {
         return std::pair(element->object().position().z, element->isText());
     };
     std::vector<const ScreenElement*> shown;
-    std::ranges::copy_if(elements_, std::back_inserter(shown), &Component::running);
+    for (const auto& [made, element] : elements_) {
+        if (element->running()) shown.push_back(element);
+    }
     std::ranges::stable_sort(shown, {}, depth);
     const auto front = std::ranges::upper_bound(shown, std::pair(kInterfaceDepth, true), {}, depth);
 

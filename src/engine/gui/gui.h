@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
+
 #include "engine/base/service.h"
 #include "engine/gui/screen_element.h"
 #include "engine/gui/style.h"
@@ -82,7 +85,10 @@ private:
     bool focusShown_ = false;
     Canvas recorded_;
     Canvas painted_;
-    std::vector<const ScreenElement*> elements_;
+    /// By the order in which they were made, which breaks ties of depth. A map, not a list: a
+    /// scene of many thousands of elements would take each one's end as long as all the rest.
+    std::map<uint64_t, const ScreenElement*> elements_;
+    uint64_t elementsMade_ = 0;
     struct Taken {
         Rect area;  // on the screen
         std::optional<Rect> clip;

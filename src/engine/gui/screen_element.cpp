@@ -6,11 +6,12 @@
 namespace engine {
 
 void ScreenElement::onCreate() {
-    gui().elements_.push_back(this);
+    made_ = gui().elementsMade_++;
+    gui().elements_.emplace(made_, this);
 }
 
 void ScreenElement::onDestroy() {
-    std::erase(gui().elements_, this);
+    gui().elements_.erase(made_);
 }
 
 Vec2 ScreenElement::origin() const {

@@ -37,6 +37,9 @@ protected:
     /// The object's position and the shift, in pixels from the bottom left.
     Vec2 origin() const;
     Color drawnColor() const { return color.withAlpha(std::min(1.0f, 2 * color.a)); }
+
+private:
+    uint64_t made_ = 0;  // its place in the order in which elements are made
 };
 
 /// Between the two ways of counting pixels, from the bottom left and from the top left.

@@ -1,5 +1,6 @@
 #include "engine/gui/gui.h"
 
+#include <fmt/format.h>
 #include <glm/ext/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
@@ -91,6 +92,20 @@ TEST_F(GuiTest, PaintsWhatCanBeSeenFromBackToFront) {
     EXPECT_EQ(items[0].area, Rect(0, 991, 1, 9));
     EXPECT_EQ(items[0].color.a, 1);
     EXPECT_EQ(items[1].color.a, 0.5f);
+}
+
+TEST_F(GuiTest, AtEqualDepthTheOneMadeLaterIsInFrontWhateverEndedBetween) {
+    std::vector<ScreenPicture*> made;
+    for (int width = 1; width <= 6; ++width) {
+        made.push_back(&picture({0, 0, 0}, fmt::format("inset: [0, 0, {}, 9]", width)));
+    }
+    for (const int gone : {0, 2, 3}) made[size_t(gone)]->object().destroy();
+    scene.runDestructions();
+    picture({0, 0, 0}, "inset: [0, 0, 7, 9]");
+
+    std::vector<float> widths;
+    for (const auto& item : gui().paint().items()) widths.push_back(item.area.width);
+    EXPECT_EQ(widths, (std::vector<float>{2, 5, 6, 7}));
 }
 
 TEST_F(GuiTest, AHeldKeyTouchesItsControlOnlyWhileThatIsOnScreen) {
