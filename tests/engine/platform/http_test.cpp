@@ -1,6 +1,11 @@
 #include "engine/platform/http.h"
 
+#include <thread>
+
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/world/routine.h"
 #include "server/level_server.h"
@@ -78,6 +83,78 @@ TEST(HttpLimits, ASilentServerRunsOutOfTime) {
     client.waitUntilIdle();
     client.poll();
     EXPECT_THAT(request.reply().error, HasSubstr("Timeout"));
+}
+
+/// Answers one request with these bytes, sent as they are, and hangs up.
+class LyingServer {
+public:
+    explicit LyingServer(std::string reply) : reply_(std::move(reply)) {}
+    ~LyingServer() {
+        thread_.join();
+        close(listener_.socket);
+    }
+
+    std::string address() const { return listener_.address + "/level.xml"; }
+
+private:
+    void answer() const {
+        // The listener is made for a server that never waits on it.
+        fcntl(listener_.socket, F_SETFL, fcntl(listener_.socket, F_GETFL) & ~O_NONBLOCK);
+        const int connection = accept(listener_.socket, nullptr, nullptr);
+        std::string head;
+        for (char byte = 0;
+             head.find("\r\n\r\n") == std::string::npos && read(connection, &byte, 1) == 1;) {
+            head += byte;
+        }
+        ::send(connection, reply_.data(), reply_.size(), MSG_NOSIGNAL);
+        close(connection);
+    }
+
+    server::Listener listener_ = server::listenOn("127.0.0.1:0");
+    std::string reply_;
+    std::thread thread_{[this] { answer(); }};  // last, once the rest is there
+};
+
+// What a server says of a reply is not taken on trust: whatever it sends, a request ends within
+// its time, and only a whole reply with a status of success is one.
+TEST(HttpReply, ALieOfTheServerIsAFailure) {
+    using namespace std::string_literals;
+    const std::string ok = "HTTP/1.1 200 OK\r\n";
+    struct Case {
+        std::string reply;
+        std::optional<std::string> body;  // none for a failure
+    };
+    const Case cases[] = {
+        {ok + "Content-Length: 5\r\n\r\n<lev>", "<lev>"},
+        {ok + "Content-Length: 9\r\n\r\n<lev>", {}},
+        {ok + "Content-Length: -5\r\n\r\n<lev>", {}},
+        {ok + "Content-Length: 5\r\nContent-Length: 6\r\n\r\n<lev>", {}},
+        {ok + "Transfer-Encoding: chunked\r\n\r\nFFFFFFFFFFFFFFFFFFFF\r\n<lev>", {}},
+        {ok + "Transfer-Encoding: chunked\r\n\r\n5\r\n<le", {}},
+        {ok + "X-Note: a\0b\r\nContent-Length: 5\r\n\r\n<lev>"s, {}},
+        {ok + std::string(200'000, 'X'), {}},  // a head without end
+        {ok + "Content-Length: 200000\r\n\r\n" + std::string(200'000, '\0'), {}},
+        {"HTTP/1.1 100 Continue\r\n\r\n" + ok + "Content-Length: 2\r\n\r\n18", "18"},
+        {"HTTP/1.1 301 Moved\r\nLocation: http://127.0.0.1:1/\r\nContent-Length: 2\r\n\r\n18", {}},
+        {"HTTP/1.1 304 Not Modified\r\n\r\n", {}},
+        {"18", {}},  // no head at all
+        {"", {}},
+    };
+    for (const Case& lie : cases) {
+        SCOPED_TRACE(percentEncoded(lie.reply.substr(0, 80)));
+        Http client({.timeout = 5, .replyBytes = 100'000});
+        const LyingServer server(lie.reply);
+        const WebRequest request = client.get(server.address());
+        client.waitUntilIdle();
+        client.poll();
+        const WebReply& reply = request.reply();
+        EXPECT_EQ(reply.ok(), lie.body.has_value()) << reply.status << " " << reply.error;
+        if (lie.body) {
+            EXPECT_EQ(reply.body, *lie.body);
+        } else {
+            EXPECT_NE(reply.error, "");
+        }
+    }
 }
 
 TEST(PercentEncoded, LeavesNothingThatCouldChangeAnAddress) {
