@@ -3,6 +3,7 @@ import random
 import subprocess
 from math import cos, pi, sin
 
+import bmesh
 from mathutils import Vector
 
 from kit import gltf
@@ -11,16 +12,29 @@ from kit.shape import join, mix
 from kit.solids import loft, polygons, tube
 
 
-def publish(path, props, floating=()):
-    """Exports a map of name to shape. Those not named in `floating` are shaded by the ground."""
+def publish(path, props, floating=(), hidden=None):
+    """Exports a map of name to shape. Those not named in `floating` are shaded by the ground.
+    `hidden` maps a name to hidden(centre, normal), true for the faces that no camera can see:
+    they are left out only after the shading is baked, so what remains is shaded as before."""
     gltf.clear()
     for name, shape in props.items():
         prop = shape.build(name)
         occlude([prop], reach=max(prop.dimensions) * 0.22, strength=0.5,
                 ground=None if name in floating else -0.02)
+        if hidden and name in hidden:
+            _leave_out(prop.data, hidden[name])
         if any(material.name.endswith("-wall") for material in prop.data.materials):
             _map_walls(prop.data)
     gltf.export(path)
+
+
+def _leave_out(mesh, hidden):
+    shape = bmesh.new()
+    shape.from_mesh(mesh)
+    faces = [face for face in shape.faces if hidden(face.calc_center_median(), face.normal)]
+    bmesh.ops.delete(shape, geom=faces, context="FACES")
+    shape.to_mesh(mesh)
+    shape.free()
 
 
 def _map_walls(mesh):

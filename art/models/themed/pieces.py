@@ -54,6 +54,22 @@ def spikes(columns, rows):
                 for y in rows).paint(ramp((0.1, CHROME), (0.7, BLOOD)))
 
 
+def spike_bed():
+    return striped(2, 4, 0.2) + spikes((-0.6, 0, 0.6), (-1.5, -0.5, 0.5, 1.5))
+
+
+def inside_band(centre, normal):
+    """The bases of a bed's spikes, which stand in its band."""
+    return normal.z < -0.99 and centre.z > -0.05
+
+
+def facing_down(_, normal):
+    """What a bed on a pit's floor hides, whose land reaches past it on every side: the bases of
+    its spikes and the underside of its band. A bed on the track keeps that underside, since it
+    reaches the track's edge and throws its shadow down the side by it."""
+    return normal.z < -0.99
+
+
 def crusher():
     """The origin is at the tips of its spikes."""
     band = striped(2.5, 4.1, 0.5) + striped(4, 2.54, 0.48).turn(z=90)
@@ -146,9 +162,11 @@ publish(
         "platform": platform(),
         "portcullis": portcullis(),
         "gallows": gallows(),
-        "spikes": striped(2, 4, 0.2) + spikes((-0.6, 0, 0.6), (-1.5, -0.5, 0.5, 1.5)),
+        "spikes": spike_bed(),
+        "floor spikes": spike_bed(),
         "hurry": hurry_sign(),
-    }, floating=("coin", "skull", "bullet", "crusher", "platform", "portcullis"))
+    }, floating=("coin", "skull", "bullet", "crusher", "platform", "portcullis"),
+    hidden={"spikes": inside_band, "floor spikes": facing_down})
 export_turning("axe", axe(), 0, 3, (-55, 55, -55))
 export_turning("log", spiked_log(), 1, 3, (-50, 50, -50))
 export_turning("saw", saw(), 1, 1, (0, 360))
