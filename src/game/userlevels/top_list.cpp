@@ -1,11 +1,14 @@
 #include "game/userlevels/top_list.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/world/world.h"
 #include "game/userlevels/server_address.h"
+#include "levelformat/creator_name.h"
 
 namespace game {
 namespace {
@@ -18,6 +21,13 @@ constexpr int kPageCount = 10;
 std::string textMember(const Json& row, const char* name) {
     const auto member = row.find(name);
     return member != row.end() && member->is_string() ? member->get<std::string>() : "";
+}
+
+/// Digits alone, of a whole number that the game can hold.
+bool isCount(const std::string& text) {
+    return !text.empty() &&
+           std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }) &&
+           parseInt(text).has_value();
 }
 
 }  // namespace
@@ -35,9 +45,12 @@ std::optional<std::vector<LVO>> readTopListPage(std::string_view text) {
     std::vector<LVO> rows;
     for (const Json& element : *data) {
         LVO& row = rows.emplace_back();
-        row.uname = textMember(element, "uname");
+        // Another server may send anything: a name is held to the rule of names, and a count
+        // that is no count of plays is left out.
+        row.uname = levelformat::creatorNameFrom(textMember(element, "uname"));
         row.levelname = textMember(element, "levelname");
         row.played = textMember(element, "played");
+        if (!isCount(row.played)) row.played.clear();
         row.stars = parseInt(textMember(element, "stars")).value_or(row.stars);
     }
     return rows;

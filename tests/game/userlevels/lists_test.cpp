@@ -27,6 +27,34 @@ TEST(TopListPage, ForgivesOddRowsButNotOddPages) {
     EXPECT_EQ(rows->at(1).uname + rows->at(1).played, "");
 }
 
+// Another server may send any text: a name keeps to the rule of names, so that no control
+// character breaks it over lines, and what is no count of plays is not shown as one.
+TEST(TopListPage, HoldsEachRowToWhatARowCanMean) {
+    const std::pair<std::string, std::string> names[] = {
+        {R"("Ada")", "Ada"},
+        {R"("a\nb\tc\u0000d")", "abcd"},
+        {'"' + std::string(41, 'W') + '"', std::string(40, 'W')}};
+    for (const auto& [name, kept] : names) {
+        const auto rows = readTopListPage(fmt::format(R"({{"alldata": [{{"uname": {}}}]}})", name));
+        EXPECT_EQ(rows.value().at(0).uname, kept) << name;
+    }
+    const std::pair<const char*, const char*> counts[] = {{"7", "7"},
+                                                          {"0", "0"},
+                                                          {"2147483647", "2147483647"},
+                                                          {"2147483648", ""},
+                                                          {"-5", ""},
+                                                          {"+5", ""},
+                                                          {"1e308", ""},
+                                                          {"nan", ""},
+                                                          {" 7", ""},
+                                                          {"", ""}};
+    for (const auto& [count, kept] : counts) {
+        const auto rows =
+            readTopListPage(fmt::format(R"({{"alldata": [{{"played": "{}"}}]}})", count));
+        EXPECT_EQ(rows.value().at(0).played, kept) << count;
+    }
+}
+
 // This game's server takes names of up to 40 characters; another may send any.
 TEST_F(ListsTest, ACreatorsNameOfAnyLengthEndsBeforeThePlaysAtItsSize) {
     play("await Menu\nwait 2\ntap UserlvlBtn\nwait 1.5");
