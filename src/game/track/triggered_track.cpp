@@ -2,6 +2,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/tween/tween.h"
 #include "engine/world/find.h"
+#include "game/core/drives_into.h"
 #include "game/core/ride_state.h"
 #include "game/track/loopmove.h"
 #include "game/track/piece.h"
@@ -199,28 +200,7 @@ public:
 private:
     void knock(const Contact& contact) const {
         if (Motorcycle_ControllerState::struck || !isBike(contact)) return;
-        if (isRunningInto(contact)) throwOff(object());
-    }
-
-    /// A trigger passes through whatever it meets, so it need only be on its way; a solid must
-    /// push into the bike at a speed of its own, and not from below.
-    bool isRunningInto(const Contact& contact) const {
-        const Object* mover = &object();
-        while (!mover->find<RigidBody>() && mover->parent()) mover = mover->parent();
-        const auto* body = mover->find<RigidBody>();
-        if (!body) return false;
-        if (glm::length(contact.normal) == 0) {  // a trigger's
-            constexpr float kStill = 0.01f;      // m/s, and rad/s
-            return glm::length(body->velocity()) > kStill ||
-                   glm::length(body->angularVelocity()) > kStill;
-        }
-        const Vec3 into = -contact.normal;
-        constexpr float kFromBelow = 0.7f;  // of the push, upwards
-        if (into.y > kFromBelow) return false;
-        // Its own way into the bike, not the bike's into it: a bike that rides on to a girder's
-        // end as the girder comes down to the track rolls up on to it.
-        constexpr float kDriving = 0.3f;  // m/s
-        return glm::dot(body->velocityAt(contact.point), into) > kDriving;
+        if (drivesInto(object(), contact)) throwOff(object());
     }
 };
 ENGINE_COMPONENT(KnocksOff);

@@ -4,6 +4,7 @@
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
 #include "engine/world/layers.h"
+#include "game/core/drives_into.h"
 #include "game/themed/ride/level_trigger.h"
 #include "game/themed/ride/pitch.h"
 #include "game/themed/static_variables.h"
@@ -144,10 +145,21 @@ ENGINE_COMPONENT(FallLine);
 /// a swinging blade or a crusher's weight: it is the rider's death when it meets his bike, a wheel
 /// or its belly, as it is when it reaches him, where it once passed through the tyre. Not on one
 /// that reaches out past a solid, as a gate's does, which would fell him before anything touched.
+/// On a solid that moves, such as a lift, it is his death when it comes down on top of the bike,
+/// which cannot give way downwards: the deck went on down through the front of the frame, which
+/// meets nothing while he rides. One that meets the tyre from the side pushes the bike back, and
+/// what lifts the bike, even by a wheel over its edge, carries it.
 class Deadly : public Component {
 public:
-    void onTriggerEnter(const Contact& contact) override {
-        if (contact.other.layer() == layers().number("Motorcycle") && !riderHasCrashed()) {
+    void onTriggerEnter(const Contact& contact) override { strike(contact); }
+    void onCollisionEnter(const Contact& contact) override { strike(contact); }
+    void onCollisionStay(const Contact& contact) override { strike(contact); }
+
+private:
+    void strike(const Contact& contact) const {
+        if (contact.other.layer() != layers().number("Motorcycle") || riderHasCrashed()) return;
+        constexpr float kOnTop = -0.7f;  // of the push, upwards: it must be mostly down
+        if (glm::length(contact.normal) == 0 || drivesInto(object(), contact, kOnTop)) {
             strikeTheRider();
         }
     }
