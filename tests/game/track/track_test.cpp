@@ -64,20 +64,19 @@ TEST_F(Track, APauseStopsTimedMotionOnlyAndStoresUpNoPush) {
     EXPECT_LT(named("OnPad").position().y, height + 5);
 }
 
-// Riding, a press goes on through what it meets of the bike and leaves its blow to his crash box;
-// once he has fallen it stops where the wreck lies against it, though they met before the fall.
+// A press that comes down on the bike throws the rider off as it meets it; from then on it stops
+// where the wreck lies against it, though they met before the fall, rather than going on through
+// it.
 TEST_F(Track, APressStopsAtAWreckThatLayUnderItWhenHeFell) {
     const Object& head = named("Stamp");
     const Object& wreck = named("UnderPress");
     // The ball's top, of radius 0.5.
-    ASSERT_TRUE(
-        driver().waitUntil([&] { return head.position().y < wreck.position().y + 0.5f; }, 5));
-    const float met = head.position().y;
-    play("wait 0.05");
-    EXPECT_LT(head.position().y, met - 0.02f);
+    const auto top = [&] { return wreck.position().y + 0.5f; };
+    ASSERT_TRUE(driver().waitUntil([&] { return head.position().y < top() + 0.05f; }, 5));
     game::Motorcycle_ControllerState::struck = true;
-    play("wait 0.05");
+    play("wait 0.1");
     const float stopped = head.position().y;
+    EXPECT_NEAR(stopped, top(), 0.05f);
     play("wait 1");
     EXPECT_NEAR(head.position().y, stopped, 0.01f);
     game::Motorcycle_ControllerState::struck = false;

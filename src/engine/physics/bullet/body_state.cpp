@@ -11,8 +11,33 @@ constexpr float kRestSpeed = 0.08f;  // m/s and rad/s
 // A kinematic body that would have to go faster was put in its place, not moved there.
 constexpr float kJumpSpeed = 90;  // m/s
 constexpr float kJumpSpin = 30;   // rad/s
+// How fast a kinematic body may gain or lose its lead on its object, as a speed beyond its
+// object's. When the gain stops, the body slows by that much in a tick; below 9.81 m/s2, a ball
+// that rests on a lift that sets off at once stays on it rather than being tossed off.
+constexpr float kLeadChange = 0.1f;  // m/s
 
 const btVector3 kZero(0, 0, 0);
+
+/// From the sine of the half angle: its cosine rounds to 1 for a slow turn.
+btVector3 turnBetween(const btQuaternion& from, const btQuaternion& to) {
+    const Quat turn = fromBullet(to * from.inverse());
+    return btVector3(turn.x, turn.y, turn.z) * 2;
+}
+
+btVector3 stepTowards(const btVector3& from, const btVector3& to, float most) {
+    const btVector3 way = to - from;
+    const float length = way.length();
+    return length <= most ? to : from + way * (most / length);
+}
+
+/// Whether something above `object` is moved by the physics itself: the forks of a bike.
+bool isCarriedByPhysics(const Object& object) {
+    for (const Object* above = object.parent(); above; above = above->parent()) {
+        const RigidBody* body = above->find<RigidBody>();
+        if (body && body->running() && !body->kinematic) return true;
+    }
+    return false;
+}
 
 btVector3 freeAxes(const Axes& frozen) {
     return {frozen.x ? 0.0f : 1.0f, frozen.y ? 0.0f : 1.0f, frozen.z ? 0.0f : 1.0f};
@@ -70,9 +95,12 @@ void BodyState::beginStep() {
     kinematic_ = owner.kinematic;
     if (switched || (!kinematic_ && weighedMass_ != owner.mass)) {
         weigh();
+        forgetLead();
         teleport();
+    } else if (kinematic_) {
+        followObject();
     } else if (displaced) {
-        kinematic_ ? aimAtObject() : teleport();
+        teleport();
     }
     if (kinematic_) {
         if (travelling_) return;
@@ -113,7 +141,11 @@ void BodyState::endStep() {
     force_ = impulse_ = {};
     Object& object = owner.object();
     if (kinematic_) {
-        if (std::exchange(travelling_, false) && poseVersion_ == object.poseVersion()) teleport();
+        // Ends exactly on its aim, which the sub-steps reach only to within rounding.
+        if (std::exchange(travelling_, false) && poseVersion_ == object.poseVersion()) {
+            body.setCenterOfMassTransform(aim());
+            wake();
+        }
         return;
     }
     // A sleeper is put back only when a body above it has dragged its object along.
@@ -190,16 +222,47 @@ void BodyState::teleport() {
     wake();
 }
 
+// A mover sets its object's pose in the frame step, after the physics step, so the picture shows
+// it a tick further on than the body that carried the bike. A body whose object keeps moving along
+// therefore runs one tick of that motion ahead of it, and the two agree once the mover has moved.
+// What turns has no lead: a wheel on a ball turned about its middle stands where it stood, and a
+// turned span's lead would want its turn as well.
+void BodyState::followObject() {
+    const bool displaced = poseVersion_ != owner.object().poseVersion();
+    const btTransform to = poseFromObject();
+    const bool along = displaced && wasDisplaced_ && to.getRotation() == aimedPose_.getRotation() &&
+                       !isCarriedByPhysics(owner.object());
+    const btVector3 lead = along ? to.getOrigin() - aimedPose_.getOrigin() : kZero;
+    wasDisplaced_ = displaced;
+    aimedPose_ = to;
+    const bool wasAhead = lead_ != kZero;
+    lead_ = stepTowards(lead_, lead, kLeadChange * kTickSeconds);
+    if (displaced || wasAhead) aimAtObject();
+}
+
+void BodyState::forgetLead() {
+    aimedPose_ = poseFromObject();
+    lead_ = kZero;
+    wasDisplaced_ = false;
+}
+
+btTransform BodyState::aim() const {
+    btTransform pose = poseFromObject();
+    pose.setOrigin(pose.getOrigin() + lead_);
+    return pose;
+}
+
 void BodyState::aimAtObject() {
     const btTransform& from = body.getWorldTransform();
-    const btTransform to = poseFromObject();
+    const btTransform to = aim();
     const btVector3 velocity = (to.getOrigin() - from.getOrigin()) / kTickSeconds;
-    // From the sine of the half angle: its cosine rounds to 1 for a slow turn.
-    const Quat turn = fromBullet(to.getRotation() * from.getRotation().inverse());
-    const btVector3 spin = btVector3(turn.x, turn.y, turn.z) * (2 / kTickSeconds);
+    const btVector3 spin = turnBetween(from.getRotation(), to.getRotation()) / kTickSeconds;
     poseVersion_ = owner.object().poseVersion();
     travelling_ = velocity.length() < kJumpSpeed && spin.length() < kJumpSpin;
-    if (!travelling_) return teleport();
+    if (!travelling_) {
+        forgetLead();
+        return teleport();
+    }
     body.setLinearVelocity(velocity);
     body.setAngularVelocity(spin);
 }

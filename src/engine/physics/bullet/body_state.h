@@ -57,6 +57,9 @@ private:
     void weigh();
     void applyConstraints();
     void teleport();
+    void followObject();
+    void forgetLead();
+    btTransform aim() const;
     void aimAtObject();
     btTransform poseFromObject() const;
 
@@ -70,6 +73,11 @@ private:
     uint32_t poseVersion_ = 0;  // of the object when it last agreed with the body; 0 before that
     bool kinematic_ = false;
     bool travelling_ = false;  // kinematic, and on its way to its object's pose
+    // Kinematic: where its object was put for the last step, and how far ahead of it the body
+    // runs, so that what it carries is where the mover puts it next, not a tick behind.
+    btTransform aimedPose_ = btTransform::getIdentity();
+    btVector3 lead_{0, 0, 0};    // m
+    bool wasDisplaced_ = false;  // the object was moved for the last step as well
     bool weightless_ = false;
 };
 
