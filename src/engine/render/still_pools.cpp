@@ -6,9 +6,9 @@ namespace {
 /// Every so many pictures the pools let go of the pieces that have not been drawn in as many: a
 /// piece goes 61 to 119 pictures after it was last in view.
 constexpr uint64_t kSweepEvery = 60;
-/// A pool keeps this many vertices of forgotten pieces, or half as many as it uses, before it
-/// starts afresh.
-constexpr size_t kLeastWaste = 20000;
+/// A pool keeps this many vertices of forgotten pieces, or a quarter as many as it uses, before it
+/// starts afresh: the driver's buffer holds memory for every one of them.
+constexpr size_t kLeastWaste = 4000;
 
 std::string_view bytesOf(const Mat4& matrix) {
     return {reinterpret_cast<const char*>(&matrix), sizeof matrix};
@@ -129,7 +129,7 @@ void StillPools::sweep() {
         for (const auto& [key, piece] : pool.pieces) {
             if (!isForgotten(piece.seen)) used += piece.vertices;
         }
-        return pool.mesh.vertexCount() - used > std::max(used / 2, kLeastWaste);
+        return pool.mesh.vertexCount() - used > std::max(used / 4, kLeastWaste);
     });
     for (auto& [material, pool] : pools_) {
         std::erase_if(pool.pieces,
