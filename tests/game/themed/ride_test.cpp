@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 #include "engine/render/animator.h"
+#include "game/themed/ride/smooth_follow_camera.h"
 #include "game/themed/ride_fixture.h"
 
 namespace game::themed {
@@ -24,6 +25,27 @@ TEST_F(Ride, EveryBikeRollsInWithEveryRider) {
             EXPECT_TRUE(bike()._character->get<Animator>().isPlaying(
                 std::to_string(State::bikeNumber + 1)));
         }
+    }
+}
+
+// A rider who holds the bike back on its roll-in, from the first tick, stops it or lets it creep,
+// while the camera drifts on round it: it once swept through him, his handlebars filling the
+// picture, in every world.
+TEST_F(Ride, TheRollInCameraKeepsOffABikeHeldBack) {
+    for (const char* keys : {"", "brake", "throttle brake", "brake back"}) {
+        SCOPED_TRACE(keys);
+        play(fmt::format("hold {}\nload Strip", keys));
+        const Object& camera = *findTagged("MainCamera");
+        const Object& target = *camera.get<SmoothFollowCamera>().target;
+        float nearest = 1e9f;
+        driver().waitUntil(
+            [&] {
+                nearest = std::min(nearest, glm::distance(camera.position(), target.position()));
+                return false;
+            },
+            10);
+        EXPECT_GT(nearest, 4.5f);  // the drift stops at 6 m, and a bike that creeps on comes nearer
+        EXPECT_TRUE(isInPicture(position()));
     }
 }
 

@@ -7,6 +7,9 @@ namespace {
 
 constexpr float kZoomSpeed = 2;   // m/s
 constexpr float kDriftSpeed = 2;  // m/s
+// m from its target within which the drift stops. A bike that rolls in untouched keeps it over
+// 9 m away; one held back on the brake would have it sweep on through the rider.
+constexpr float kNearestDrift = 6;
 
 }  // namespace
 
@@ -28,7 +31,9 @@ void SmoothFollowCamera::onFrame() {
         place();
     } else if (!dontLook) {
         // Its right in the world is taken along its own axes, which bends the drift into a curve.
-        object().translate(object().right() * kDriftSpeed * frameTime());
+        if (glm::distance(object().position(), target->position()) > kNearestDrift) {
+            object().translate(object().right() * kDriftSpeed * frameTime());
+        }
         object().lookAt(target->position());
     }
     if (rotateAroundPlayer) RotateCameraAroundPlayer();
