@@ -1,18 +1,18 @@
-#include <fstream>
-
 #include <fmt/core.h>
-#include <unistd.h>
+#include <malloc.h>
 
 #include "support/game_test.h"
 
 namespace {
 
-/// Megabytes that the process holds in memory now.
-double residentMegabytes() {
-    size_t pages = 0;
-    size_t resident = 0;
-    std::ifstream("/proc/self/statm") >> pages >> resident;
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / 1e6;
+/// Megabytes that the program has taken from the heap and not given back, its driver's copies of
+/// meshes and pictures among them. Not the resident size: that also counts memory freed but kept by
+/// the heap for later, which grows with how the heap came to be split, and pages of libraries that
+/// the system drops under load and reads in again: it moved by up to 6 MB in runs whose heap held
+/// the same to 0.1 MB.
+double heldMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / 1e6;
 }
 
 class ALongPlay : public GameTest {
@@ -33,15 +33,15 @@ protected:
 
 /// What a scene makes for its pictures, such as the pools of its still things and their copies on
 /// the driver's side, goes with it: a player who plays for an evening does not run out of memory.
-/// Before, every change kept about 2.7 MB.
+/// Before, every change kept 1.6 MB more.
 TEST_F(ALongPlay, HoldsNoMoreMemoryAfterAHundredSceneChangesThanAfterTwenty) {
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "the address sanitizer holds on to freed memory for a while";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers keep a heap of their own, which the system's does not see";
 #endif
     changeScenes(0, 20);
-    const double afterTwenty = residentMegabytes();
+    const double afterTwenty = heldMegabytes();
     changeScenes(20, 100);
-    EXPECT_LT(residentMegabytes() - afterTwenty, 15) << "MB more than the " << afterTwenty;
+    EXPECT_LT(heldMegabytes() - afterTwenty, 15) << "MB more than the " << afterTwenty;
 }
 
 }  // namespace

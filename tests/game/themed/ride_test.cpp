@@ -13,11 +13,15 @@ protected:
 };
 
 TEST_F(Ride, EveryBikeRollsInWithEveryRider) {
-    for (State::bikeNumber = 0; State::bikeNumber < kItemCount; ++State::bikeNumber) {
-        for (State::characterNumber = 0; State::characterNumber < kItemCount;
-             ++State::characterNumber) {
-            SCOPED_TRACE(
-                fmt::format("bike {}, rider {}", State::bikeNumber, State::characterNumber));
+    // The choice outlives the game in this process, and the tests after this one ride bike 1.
+    struct PutBack {
+        ~PutBack() { State::bikeNumber = State::characterNumber = 0; }
+    } putBack;
+    for (int bikeNumber = 0; bikeNumber < kItemCount; ++bikeNumber) {
+        for (int characterNumber = 0; characterNumber < kItemCount; ++characterNumber) {
+            State::bikeNumber = bikeNumber;
+            State::characterNumber = characterNumber;
+            SCOPED_TRACE(fmt::format("bike {}, rider {}", bikeNumber, characterNumber));
             play("load Strip\nwait 3.5\nexpect crashed 0");
             EXPECT_FALSE(bike().AutoMaticMove);
             EXPECT_LT(glm::distance(bike()._character->position(), named("seat").position()),
