@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include <microhttpd.h>
@@ -17,7 +18,7 @@ namespace {
 
 constexpr unsigned kMostConnections = 4096;
 /// A connection that sends nothing for this long is closed, even in the middle of a request. Each
-/// byte starts it anew, so it takes the limit per address to stop a client that trickles.
+/// byte starts it anew, so a client that trickles is stopped by the time limit of a request.
 constexpr unsigned kIdleSeconds = 10;
 /// A body that is too long is still read to its end, or the client might never see the refusal.
 /// One that announces more than this is refused at once.
@@ -41,7 +42,7 @@ size_t unescape(void* /*closure*/, MHD_Connection* /*connection*/, char* text) {
     return MHD_http_unescape(text);
 }
 
-MHD_Result send(MHD_Connection* connection, Reply reply) {
+MHD_Result queue(MHD_Connection* connection, Reply reply) {
     MHD_Response* response = MHD_create_response_from_buffer(reply.body.size(), reply.body.data(),
                                                              MHD_RESPMEM_MUST_COPY);
     if (!response) return MHD_NO;
@@ -165,41 +166,50 @@ struct HttpDaemon::Exchange {
     static MHD_Result step(void* owner, MHD_Connection* connection, const char* path,
                            const char* method, const char* version, const char* piece,
                            size_t* pieceSize, void** slot) {
-        const auto& daemon = *static_cast<const HttpDaemon*>(owner);
+        auto& daemon = *static_cast<HttpDaemon*>(owner);
         auto* exchange = static_cast<Exchange*>(*slot);
+        // The reply's time starts when it is handed over.
+        const auto send = [&](Reply reply) {
+            daemon.deadlines_.restart(connection);
+            return queue(connection, std::move(reply));
+        };
         try {
             if (!exchange->begun) {
-                if (!exchange->targetIsWhole(path, version)) return send(connection, zeroByte());
+                if (!exchange->targetIsWhole(path, version)) return send(zeroByte());
                 HeadLines head(version);
                 MHD_get_connection_values(connection, MHD_HEADER_KIND, &HeadLines::next, &head);
-                if (!head.areWhole()) return send(connection, zeroInHeader());
-                return exchange->begin(connection, path, method);
+                if (!head.areWhole()) return send(zeroInHeader());
+                if (const auto refusal = exchange->begin(connection, path, method)) {
+                    return send(*refusal);
+                }
+                return MHD_YES;
             }
             if (*pieceSize > 0) {
                 exchange->receive({piece, std::exchange(*pieceSize, 0)}, daemon.largestBody_);
                 // Chunks announce no length: past the drain, no more is waited for.
-                if (exchange->bodySize > kLongestDrained) return send(connection, tooLarge());
+                if (exchange->bodySize > kLongestDrained) return send(tooLarge());
                 return MHD_YES;
             }
-            if (exchange->bodySize > daemon.largestBody_) return send(connection, tooLarge());
-            return send(connection, daemon.handler_(exchange->request));
+            if (exchange->bodySize > daemon.largestBody_) return send(tooLarge());
+            return send(daemon.handler_(exchange->request));
         } catch (const std::exception& error) {
             engine::logError("The level server could not answer a request: {}", error.what());
-            return send(connection, refusal(Status::Unavailable, "please try again later"));
+            return send(refusal(Status::Unavailable, "please try again later"));
         }
     }
 
-    MHD_Result begin(MHD_Connection* connection, const char* path, const char* method) {
-        if (isLengthInDoubt(connection)) return send(connection, lengthInDoubt());
+    /// Takes the head, or gives the refusal that it earns.
+    std::optional<Reply> begin(MHD_Connection* connection, const char* path, const char* method) {
+        if (isLengthInDoubt(connection)) return lengthInDoubt();
         if (std::strtoull(header(connection, "Content-Length"), nullptr, 10) > kLongestDrained) {
-            return send(connection, tooLarge());
+            return tooLarge();
         }
         begun = true;
         request.method = method;
         request.path = path;
         request.contentType = header(connection, "Content-Type");
         MHD_get_connection_values(connection, MHD_GET_ARGUMENT_KIND, addParameter, &request);
-        return MHD_YES;
+        return {};
     }
 
     void receive(std::string_view piece, size_t largestBody) {
@@ -207,14 +217,27 @@ struct HttpDaemon::Exchange {
         if (bodySize <= largestBody) request.body += piece;
     }
 
-    static void end(void* /*closure*/, MHD_Connection* /*connection*/, void** slot,
+    /// The next request's time starts once this one has been answered.
+    static void end(void* owner, MHD_Connection* connection, void** slot,
                     MHD_RequestTerminationCode /*why*/) {
+        static_cast<HttpDaemon*>(owner)->deadlines_.restart(connection);
         delete static_cast<Exchange*>(std::exchange(*slot, nullptr));
+    }
+
+    static void openOrClose(void* owner, MHD_Connection* connection, void** /*socketSlot*/,
+                            MHD_ConnectionNotificationCode what) {
+        Deadlines& deadlines = static_cast<HttpDaemon*>(owner)->deadlines_;
+        if (what == MHD_CONNECTION_NOTIFY_STARTED) {
+            deadlines.open(connection);
+        } else {
+            deadlines.forget(connection);
+        }
     }
 };
 
-HttpDaemon::HttpDaemon(const std::string& listen, int threads, size_t largestBody, Handler handler)
-    : largestBody_(largestBody), handler_(std::move(handler)) {
+HttpDaemon::HttpDaemon(const std::string& listen, int threads, size_t largestBody,
+                       std::chrono::seconds requestTime, Handler handler)
+    : largestBody_(largestBody), handler_(std::move(handler)), deadlines_(requestTime) {
     const Listener listener = listenOn(listen);
     address_ = listener.address;
     // clang-format off
@@ -227,7 +250,8 @@ HttpDaemon::HttpDaemon(const std::string& listen, int threads, size_t largestBod
                                MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds,
                                MHD_OPTION_URI_LOG_CALLBACK, &Exchange::arrive, nullptr,
                                MHD_OPTION_UNESCAPE_CALLBACK, &unescape, nullptr,
-                               MHD_OPTION_NOTIFY_COMPLETED, &Exchange::end, nullptr,
+                               MHD_OPTION_NOTIFY_COMPLETED, &Exchange::end, this,
+                               MHD_OPTION_NOTIFY_CONNECTION, &Exchange::openOrClose, this,
                                MHD_OPTION_END);
     // clang-format on
     if (!daemon_) throw engine::FatalError("Cannot start the level server's threads.");

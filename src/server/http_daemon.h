@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "server/deadlines.h"
 #include "server/message.h"
 
 struct MHD_Daemon;
@@ -18,8 +19,11 @@ public:
     /// Called on several threads at once. An exception becomes status 503.
     using Handler = std::function<Reply(const Request&)>;
 
-    /// A request with a longer body than `largestBody` is refused without being kept.
-    HttpDaemon(const std::string& listen, int threads, size_t largestBody, Handler handler);
+    /// A request with a longer body than `largestBody` is refused without being kept. One that is
+    /// not whole within `requestTime`, or whose reply is not taken within as long again, is cut
+    /// off.
+    HttpDaemon(const std::string& listen, int threads, size_t largestBody,
+               std::chrono::seconds requestTime, Handler handler);
     ~HttpDaemon();
     HttpDaemon(const HttpDaemon&) = delete;
     HttpDaemon& operator=(const HttpDaemon&) = delete;
@@ -32,6 +36,7 @@ private:
     size_t largestBody_;
     Handler handler_;
     std::string address_;
+    Deadlines deadlines_;  // before the daemon, whose threads use it until they end
     MHD_Daemon* daemon_ = nullptr;
 };
 

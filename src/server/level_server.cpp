@@ -18,6 +18,7 @@ struct LevelServer::Parts {
     explicit Parts(const ServerOptions& options)
         : protocol(options),
           daemon(options.listen, options.threads, Protocol::kLargestBody,
+                 std::chrono::seconds(options.requestSeconds),
                  [this](const Request& request) { return protocol.answer(request); }) {}
 
     Protocol protocol;

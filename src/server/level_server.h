@@ -17,6 +17,9 @@ struct ServerOptions {
     std::string assetFolder = "assets";  // holds the starter levels and the terms page
     int version = 18;                    // a game of any other version offers to update itself
     int threads = 1;
+    /// A request must come whole within this, however it trickles in, and its reply be taken
+    /// within as long again.
+    int requestSeconds = 30;
     Clock clock = systemTime;
 };
 

@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <chrono>
 #include <list>
+#include <thread>
 
 #include <fmt/format.h>
 #include <sys/resource.h>
@@ -213,6 +216,58 @@ TEST_F(ServerTest, ABodyWhoseLengthIsInDoubtIsRefusedAtOnce) {
     const std::string megabyte(1 << 20, '-');
     for (int count = 0; count < 9; ++count) endless.send(megabyte);
     EXPECT_TRUE(endless.isClosedByTheServer());
+}
+
+// A client that trickles a request in, a byte at a time, each well within the idle limit, is cut
+// off once the request has had its time, wherever it trickles; one that takes a while but less is
+// answered, and each request on a connection has a time of its own.
+TEST_F(ServerTest, ARequestThatTricklesInIsClosedWhenItsTimeIsUp) {
+    requestSeconds = 4;
+    restart();
+    const std::string upload =
+        "POST /vantorel3d/uploadxml.php HTTP/1.1\r\nHost: test\r\n"
+        "Content-Type: multipart/form-data; boundary=b\r\n";
+    const std::string version = "GET /vantorel3d/currentversion.php HTTP/1.1\r\nHost: test\r\n";
+    const struct {
+        const char* where;
+        std::string start;
+        const char* drop;
+    } trickles[] = {
+        {"the request line", "GET /vantorel3d/", "a"},
+        {"the head", version + "Accept: ", "a"},
+        {"a body", upload + "Content-Length: 100000\r\n\r\n", "-"},
+        {"a body in chunks", upload + "Transfer-Encoding: chunked\r\n\r\n", "1\r\n-\r\n"},
+        {"the request after a reply", version + "\r\nGET /vantorel3d/", "a"},
+    };
+    std::list<RawConnection> connections;
+    for (const auto& trickle : trickles) connections.emplace_back(address).send(trickle.start);
+    // Drops far more often than the idle limit, for far longer than the time limit.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    std::vector<bool> open(connections.size(), true);
+    while (std::ranges::find(open, true) != open.end() && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        auto connection = connections.begin();
+        for (size_t index = 0; index < open.size(); ++index, ++connection) {
+            open[index] = open[index] && connection->isOpen();
+            if (open[index]) connection->send(trickles[index].drop);
+        }
+    }
+    for (size_t index = 0; index < open.size(); ++index) {
+        EXPECT_FALSE(open[index]) << trickles[index].where;
+    }
+
+    // Three requests in all take longer than one may, each of them much less.
+    const RawConnection patient(address);
+    for (const char* piece :
+         {"GET /vantorel3d/curr", "entversion.php HTTP/1.1\r\nHost: test\r\n", "\r\n"}) {
+        patient.send(piece);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    EXPECT_THAT(patient.receive(), StartsWith("HTTP/1.1 200"));
+    for (int count = 0; count < 3; ++count) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        EXPECT_THAT(patient.get("/vantorel3d/currentversion.php"), StartsWith("HTTP/1.1 200"));
+    }
 }
 
 TEST_F(ServerTest, OneAddressCannotShutOutAnother) {

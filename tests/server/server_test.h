@@ -25,6 +25,7 @@ protected:
         server.emplace(ServerOptions{.dataFolder = folder.path() + "/data",
                                      .assetFolder = folder.path(),
                                      .threads = 2,
+                                     .requestSeconds = requestSeconds,
                                      .clock = [this] { return now.load(); }});
         address = server->address();
     }
@@ -42,6 +43,7 @@ protected:
     }
 
     TemporaryFolder folder;
+    int requestSeconds = ServerOptions{}.requestSeconds;
     std::atomic<int64_t> now = 20'000 * kSecondsPerDay;  // a midnight
     std::optional<LevelServer> server;
 };

@@ -56,6 +56,16 @@ public:
         return count == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
     }
 
+    /// Whether the server still holds the connection, asked without waiting. What it sent is
+    /// read and dropped.
+    bool isOpen() const {
+        std::array<char, 16384> buffer;
+        ssize_t count = 0;
+        while ((count = recv(socket_, buffer.data(), buffer.size(), MSG_DONTWAIT)) > 0) {
+        }
+        return count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+    }
+
     std::string get(const std::string& path) const {
         send("GET " + path + " HTTP/1.1\r\nHost: test\r\n\r\n");
         return receive();
