@@ -31,11 +31,13 @@ class UnlockSetter : public Component {
 public:
     void onStart() override;
 
+    /// Once the first of them has read the saved progress in this run. A test that starts the game
+    /// afresh in the same process clears it, as a new run has it.
+    static inline bool setUnlockValues = false;
+
 private:
     static void SetUnlockedBikesandCharactersandLevelsandBesTimes();
     static void CheckUnlockLevels();
-
-    static inline bool setUnlockValues = false;
 };
 
 }  // namespace game::themed

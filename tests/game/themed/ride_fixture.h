@@ -10,6 +10,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/runtime/display.h"
 #include "game/core/ride_state.h"
+#include "game/themed/progress.h"
 #include "game/themed/ride/game_manager.h"
 #include "game/themed/ride/pitch.h"
 #include "game/themed/static_variables.h"
@@ -37,7 +38,8 @@ inline std::vector<std::string> laterLevels() {
 
 class RideFixture : public GameTest {
 protected:
-    RideFixture() : GameTest({"--game", "themed"}) {}
+    // Each test is a run of its own, which reads the progress it stores.
+    RideFixture() : GameTest({"--game", "themed"}) { UnlockSetter::setUnlockValues = false; }
 
     static MotorCycleControll& bike() { return *GameManager::_manager->_motorCycle; }
     static Vec3 position() { return bike().body->object().position(); }

@@ -11,7 +11,8 @@ namespace {
 
 class ThemedScreens : public GameTest {
 protected:
-    ThemedScreens() : GameTest({"--game", "themed"}) {}
+    // Each test is a run of its own, which reads the progress it stores.
+    ThemedScreens() : GameTest({"--game", "themed"}) { UnlockSetter::setUnlockValues = false; }
 
     /// As if the button were still in reach.
     static void click(const char* button) { ClickEventManager::CheckGUIClick(button); }
