@@ -73,6 +73,10 @@ void RigidBody::addExplosionForce(float force, const Vec3& center, float radius,
     addForce((away == Vec3(0) ? kUp : glm::normalize(away)) * force * share, mode);
 }
 
+void RigidBody::halt() {
+    state_->halt();
+}
+
 bool RigidBody::isSleeping() const {
     return state_->isSleeping();
 }

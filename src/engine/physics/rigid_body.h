@@ -65,6 +65,12 @@ public:
     void addExplosionForce(float force, const Vec3& center, float radius, float upward = 0,
                            ForceMode mode = ForceMode::Force);
 
+    /// For a mover that stops its kinematic body at once: the object goes on to where the body has
+    /// got to and stays. The body runs a tick ahead of an object that moves along (see
+    /// body_state.cpp), so a mover that merely stopped would leave the picture that far short of
+    /// what the body met. Does nothing to a dynamic body.
+    void halt();
+
     /// A body that has lain still for a second is left alone until something disturbs it.
     bool isSleeping() const;
     void wake();

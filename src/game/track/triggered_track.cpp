@@ -182,6 +182,8 @@ private:
         if (auto* spinner = mover->find<Rotate>()) spinner->setEnabled(false);
         if (auto* spinner = mover->find<RotatingObjects>()) spinner->setEnabled(false);
         if (auto* path = mover->find<Loopmove>()) path->setEnabled(false);
+        // Its body has already gone the tick's travel that met him.
+        if (auto* body = mover->find<RigidBody>()) body->halt();
     }
 };
 ENGINE_COMPONENT(HaltOnRider);

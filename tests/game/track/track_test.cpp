@@ -1,3 +1,4 @@
+#include "engine/physics/physics.h"
 #include "game/core/ride_state.h"
 #include "support/game_test.h"
 
@@ -66,19 +67,30 @@ TEST_F(Track, APauseStopsTimedMotionOnlyAndStoresUpNoPush) {
 
 // A press that comes down on the bike throws the rider off as it meets it; from then on it stops
 // where the wreck lies against it, though they met before the fall, rather than going on through
-// it.
+// it. It stops as it is seen: its body, which comes down a tick ahead of the picture, stays where
+// the picture shows it, not up to a tick's travel (8 cm) lower for half a second.
 TEST_F(Track, APressStopsAtAWreckThatLayUnderItWhenHeFell) {
     const Object& head = named("Stamp");
     const Object& wreck = named("UnderPress");
     // The ball's top, of radius 0.5.
     const auto top = [&] { return wreck.position().y + 0.5f; };
+    // How far the top of the head's box, 1.8 m above its object, is felt from where it is drawn.
+    float worst = 0;
+    const auto feel = [&] {
+        const Vec3 above = head.position() + Vec3(0, 4, 0);
+        const auto hit = physics().raycast({above, -kUp}, 4);
+        worst = std::max(worst, hit ? std::abs(hit->distance - 2.2f) : 4.0f);
+    };
     ASSERT_TRUE(driver().waitUntil([&] { return head.position().y < top() + 0.05f; }, 5));
     game::Motorcycle_ControllerState::struck = true;
     play("wait 0.1");
     const float stopped = head.position().y;
     EXPECT_NEAR(stopped, top(), 0.05f);
+    driver().afterTick = feel;
     play("wait 1");
+    driver().afterTick = nullptr;
     EXPECT_NEAR(head.position().y, stopped, 0.01f);
+    EXPECT_LT(worst, 0.01f);
     game::Motorcycle_ControllerState::struck = false;
 }
 

@@ -163,6 +163,17 @@ void BodyState::endStep() {
     body.setAngularVelocity(kZero);
 }
 
+void BodyState::halt() {
+    // Without a lead the body already stands where its object was put.
+    if (!kinematic_ || lead_ == kZero) return;
+    Object& object = owner.object();
+    const btTransform pose = objectPose();
+    object.setPosition(fromBullet(pose.getOrigin()));
+    object.setRotation(fromBullet(pose.getRotation()));
+    forgetLead();
+    poseVersion_ = object.poseVersion();
+}
+
 void BodyState::shareRest(BodyState* a, BodyState* b) {
     if (!a || !b) return;
     if (!a->kinematic_ && !b->kinematic_) {

@@ -40,6 +40,8 @@ public:
     bool isSleeping() const { return restTime_ >= kTimeToSleep; }
     bool isMoving() const { return kinematic_ ? travelling_ : !isSleeping(); }
     void wake() { restTime_ = 0; }
+    /// Kinematic: puts the object where the body is and forgets the lead.
+    void halt();
     /// Bodies that touch or are joined fall asleep together and wake each other.
     static void shareRest(BodyState* a, BodyState* b);
 
