@@ -7,14 +7,6 @@
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
 
-#ifdef __SANITIZE_ADDRESS__
-/// The leak checker asks for this by itself. The desktop bus, which SDL opens for a window, never
-/// frees one of its own tables.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so";
-}
-#endif
-
 namespace engine {
 namespace {
 
