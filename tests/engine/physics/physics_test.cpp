@@ -442,6 +442,48 @@ TEST(PhysicsPileTest, BodiesThatLandOnAPileAtOnceHearItPieceByPiece) {
     }
 }
 
+// A pile that comes while a body rests on the floor and others roll on it: room is made then for
+// the pairs and touches that bodies coming into the pile will make. The bodies already in contact
+// keep their floor without a word, and 30 balls that land on the pile at once, more than the room
+// made, each hear the floor and every piece, piece by piece in the order made.
+TEST(PhysicsPileTest, BodiesThatLandOnAPileThatCameLaterHearItPieceByPiece) {
+    for (const int each : {40, 300}) {
+        SCOPED_TRACE(each);
+        Yard yard;
+        yard.box("floor", {0, -0.5f, 0}, {100, 1, 100});
+        std::vector<RigidBody*> before;
+        for (int i = 0; i < 3; ++i) before.push_back(&yard.ball({-30.0f + 2 * float(i), 0.4f, 0}));
+        for (RigidBody* rolling : {before[1], before[2]}) rolling->setVelocity({0, 0, 2});
+        std::vector<Recorder*> heard;
+        for (RigidBody* body : before) heard.push_back(&body->object().add<Recorder>());
+        yard.run(0.5f);
+        for (int i = 0; i < each; ++i) {
+            yard.box(("slab" + std::to_string(i)).c_str(), {10, -0.5f, 0}, {20, 1, 20});
+        }
+        yard.run(0.1f);
+        std::vector<std::string> log, expected;
+        std::vector<std::string> landers;
+        for (int i = 0; i < 30; ++i) {
+            RigidBody& lander = yard.ball({1 + 1.2f * float(i % 15), 2, -3 + 6 * float(i / 15)});
+            lander.object().setName("ball" + std::to_string(i));
+            lander.object().add<Lander>().log = &log;
+            landers.push_back(lander.object().name());
+        }
+        yard.run(2);
+        for (const std::string& lander : landers) expected.push_back(lander + " floor");
+        for (int i = 0; i < each; ++i) {
+            for (const std::string& lander : landers) {
+                expected.push_back(lander + " slab" + std::to_string(i));
+            }
+        }
+        EXPECT_EQ(log, expected);
+        for (size_t i = 0; i < before.size(); ++i) {
+            EXPECT_NEAR(before[i]->object().position().y, 0.4f, 0.02f) << i;
+            EXPECT_THAT(heard[i]->events, ElementsAre("hit floor")) << i;
+        }
+    }
+}
+
 // A ray straight down through the boxes of balls that it passes beside, whatever their number and
 // whenever the ground was made, finds the ground.
 TEST(PhysicsPileTest, ARayPastPiecesThatItDoesNotHitFindsTheGround) {

@@ -167,6 +167,36 @@ void Broadphase::takeMoved(std::vector<btBroadphaseProxy*>& into) {
     for (btBroadphaseProxy* proxy : into) static_cast<Still*>(proxy)->moved = false;
 }
 
+void Broadphase::reservePairs(int pairs) {
+    btBroadphasePairArray& array = m_paircache->getOverlappingPairArray();
+    if (array.capacity() >= pairs) return;
+    // The pair cache grows its hash table only as a pair comes that does not fit, and has no other
+    // way to reserve. So pairs of stand-ins come and go, numbered as the next proxies will be,
+    // which no proxy is yet: its hash is made for small numbers. They go last first, so no pair
+    // moves in the array, whose order is the order that pairs are met and dropped in.
+    const int toAdd = pairs - array.size();
+    int side = 2;
+    while (side * (side - 1) / 2 < toAdd) ++side;
+    std::vector<btBroadphaseProxy> standIns(static_cast<size_t>(side));
+    for (size_t i = 0; i < standIns.size(); ++i) {
+        standIns[i].m_uniqueId = m_gid + 1 + int(i);
+        standIns[i].m_collisionFilterGroup = -1;
+        standIns[i].m_collisionFilterMask = -1;
+    }
+    std::vector<std::pair<int, int>> added;
+    added.reserve(size_t(toAdd));
+    for (int i = 0; i < side && int(added.size()) < toAdd; ++i) {
+        for (int j = i + 1; j < side && int(added.size()) < toAdd; ++j) {
+            m_paircache->addOverlappingPair(&standIns[size_t(i)], &standIns[size_t(j)]);
+            added.emplace_back(i, j);
+        }
+    }
+    for (auto pair = added.rbegin(); pair != added.rend(); ++pair) {
+        m_paircache->removeOverlappingPair(&standIns[size_t(pair->first)],
+                                           &standIns[size_t(pair->second)], nullptr);
+    }
+}
+
 void Broadphase::grow(btDbvtNode& leaf, const btDbvtVolume& volume) {
     leaf.volume = volume;
     for (btDbvtNode* node = leaf.parent; node; node = node->parent) {

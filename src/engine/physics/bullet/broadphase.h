@@ -31,6 +31,9 @@ public:
     int stillAround(const btBroadphaseProxy& proxy, int most) const;
     /// The still proxies that came or whose box changed since the last call, each once.
     void takeMoved(std::vector<btBroadphaseProxy*>& into);
+    /// Room for that many pairs in all, made now, so that they can come without the pair cache
+    /// growing (and its memory being first written) in the tick that they do.
+    void reservePairs(int pairs);
 
 private:
     struct Still;

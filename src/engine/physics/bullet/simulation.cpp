@@ -80,6 +80,10 @@ void Simulation::step() {
 
 void Simulation::beginStep() {
     space_.sync();
+    if (space_.pairRoom() > touchRoom_) {
+        touchRoom_ = space_.pairRoom();
+        touches_.reserve(touchRoom_);
+    }
     lively_.clear();
     for (BodyState* body : bodies_) {
         body->beginStep();

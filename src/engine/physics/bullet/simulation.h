@@ -42,6 +42,7 @@ private:
     btSequentialImpulseConstraintSolver solver_;
     btContactSolverInfo settings_;
     Touches touches_;
+    size_t touchRoom_ = 0;  // touches made room for, as many as the space has pairs
     std::vector<BodyState*> bodies_;
     std::vector<JointState*> joints_;
 

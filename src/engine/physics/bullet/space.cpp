@@ -2,11 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/base/heap.h"
 #include "engine/physics/bullet/body_state.h"
 #include "engine/physics/bullet/convert.h"
 
 namespace engine {
 namespace {
+
+/// The colliders of a bike and its rider (the frame's, the wheels', the limbs'), each of which
+/// pairs with every piece of a pile that it rides into.
+constexpr size_t kRiderColliders = 20;
 
 ColliderState& colliderOf(const btBroadphaseProxy& entry) {
     return ColliderState::of(*static_cast<btCollisionObject*>(entry.m_clientObject));
@@ -115,9 +120,28 @@ void Space::sync() {
         if (collider.weighCrowd(broadphase_)) crowding_.push_back(&collider);
     }
     for (ColliderState* collider : crowding_) collider->crowd(world_);
-    if (!crowding_.empty()) twins_.unsettle();
+    if (!crowding_.empty()) {
+        twins_.unsettle();
+        makeRoomForCrowds();
+    }
     twins_.regroup(colliders_);
     bodiesChanged_ = false;
+}
+
+// A bike and rider that come into a pile of 2,000 pieces make 40,000 pairs in one tick, and as
+// many touches: room for them is made as the pile comes, in the loading of a level that holds one.
+// Else that tick, the intro's first, grows the tables and waits for 11 MB of fresh memory, page by
+// page.
+void Space::makeRoomForCrowds() {
+    size_t crowded = 0;
+    for (const ColliderState* collider : colliders_) crowded += collider->mayHaveTwins();
+    const size_t pairs = size_t(broadphase_.getOverlappingPairCache()->getNumOverlappingPairs()) +
+                         crowded * kRiderColliders;
+    if (pairs <= pairRoom_) return;
+    pairRoom_ = pairs;
+    broadphase_.reservePairs(int(pairs));
+    reserveWritten(twinned_, pairs);
+    reserveWritten(echoes_, pairs);
 }
 
 const std::vector<btPersistentManifold*>& Space::findContacts(const PairTest& mayTouch,

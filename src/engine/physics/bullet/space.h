@@ -24,6 +24,8 @@ public:
     void bodiesChanged() { bodiesChanged_ = true; }
     /// Brings every collider to where its object is.
     void sync();
+    /// Pairs that there is room for without anything growing: see makeRoomForCrowds().
+    size_t pairRoom() const { return pairRoom_; }
     void follow(ColliderState& collider) {
         if (!collider.moved) marked_.push_back(&collider);
         collider.follow(world_);
@@ -57,6 +59,8 @@ public:
     };
 
 private:
+    void makeRoomForCrowds();
+
     btDefaultCollisionConfiguration configuration_;
     btSphereBoxCollisionAlgorithm::CreateFunc sphereBox_;
     btSphereBoxCollisionAlgorithm::CreateFunc boxSphere_;
@@ -78,6 +82,7 @@ private:
     std::vector<Sorted> sorting_;  // the contacts with their colliders' ids, while being sorted
     std::vector<btPersistentManifold*> contacts_;
     uint64_t lastId_ = 0;
+    size_t pairRoom_ = 0;
     bool bodiesChanged_ = false;
 };
 

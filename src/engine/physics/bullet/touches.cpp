@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/base/heap.h"
 #include "engine/physics/bullet/body_state.h"
 #include "engine/physics/bullet/collider_state.h"
 #include "engine/physics/bullet/convert.h"
@@ -79,6 +80,15 @@ void Touches::expect(size_t pairs) {
     slots_.reserve(made_ - free_.size() + pairs);
 }
 
+void Touches::reserve(size_t touches) {
+    slots_.reserve(touches);
+    while (chunks_.size() * kChunk < touches) chunks_.push_back(std::make_unique<Entry[]>(kChunk));
+    // Those noted for the first time, then all in order, as report() merges them.
+    reserveWritten(fresh_, touches);
+    reserveWritten(order_, touches);
+    reserveWritten(merged_, touches);
+}
+
 uint32_t Touches::slotOf(const Key& key, bool& isNew) {
     uint32_t slot = last_ == kNone ? kNone : entry(last_).after;
     isNew = false;
@@ -87,7 +97,7 @@ uint32_t Touches::slotOf(const Key& key, bool& isNew) {
         if (isNew) {
             if (!free_.empty()) {
                 free_.pop_back();
-            } else if (made_++ % kChunk == 0) {
+            } else if (made_++ == chunks_.size() * kChunk) {
                 chunks_.push_back(std::make_unique<Entry[]>(kChunk));
             }
             entry(slot) = {.key = key, .touch = {}, .after = kNone};

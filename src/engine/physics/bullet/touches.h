@@ -23,6 +23,8 @@ public:
     /// drops into a pile of thousands of pieces starts as many touches at once; room made in one go
     /// is written once.
     void expect(size_t pairs);
+    /// Room for that many touches in all, made now: see Space::pairRoom().
+    void reserve(size_t touches);
     /// A trigger noted in this tick: what later sub-steps find of it changes nothing.
     bool isTriggerNoted(const ColliderState& a, const ColliderState& b) const;
     /// A collider leaves the simulation: its contacts end at the next report without a word, even
