@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/content/scenes.h"
 #include "engine/content/templates.h"
+#include "engine/gui/screen_element.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/store.h"
 #include "launch/direct_open.h"
@@ -51,10 +52,12 @@ EngineOptions engineOptions(Program program, const Options& options) {
     return made;
 }
 
-/// Shows a template over whichever scenes open in the next while.
-void showNotice(std::string_view path) {
+/// Shows a template over whichever scenes open in the next while, `raised` pixels of the design
+/// above where it lies, for a strip to sit above another.
+void showNotice(std::string_view path, float raised = 0) {
     constexpr float kSeconds = 12;
     Object& notice = instantiate(path);
+    for (ScreenElement* element : notice.findAllBelow<ScreenElement>()) element->shift.y += raised;
     notice.keepAcrossScenes();
     notice.destroy(kSeconds);
 }
@@ -74,6 +77,7 @@ Session::Session(Program program, const Options& options) : program_(program), o
         startOwnServer();
     }
     if (store().wasUnreadable()) showNotice("notices/unreadable_progress");
+    if (store().wasUnopened()) showNotice("notices/unopened_progress");
     loadScene(faceOf(options_).firstScene);
 }
 
@@ -94,7 +98,8 @@ void Session::connectToOwnServer() {
         if (server_->startedAfresh()) showNotice("notices/unreadable_levels");
     } catch (const FatalError& error) {
         logWarning("Going on without a level server. {}", error.what());
-        showNotice("notices/unopened_levels");
+        // A data folder that cannot be used brings both strips, each 76 high.
+        showNotice("notices/unopened_levels", store().wasUnopened() ? 76 : 0);
     }
 }
 
@@ -103,7 +108,9 @@ void Session::connectToOwnServer() {
 void Session::showWhetherSaving() {
     const bool failing = store().isFailingToSave();
     if (failing && !unsavedNotice_) {
-        unsavedNotice_ = instantiate("notices/unsaved_progress");
+        // Saves that are not even tried are not said to be.
+        unsavedNotice_ = instantiate(store().wasUnopened() ? "notices/unsaved_unopened_progress"
+                                                           : "notices/unsaved_progress");
         unsavedNotice_->keepAcrossScenes();
         ownPlace_ = unsavedNotice_->position();
     } else if (!failing && unsavedNotice_) {

@@ -1,5 +1,8 @@
 #include "launch/session.h"
 
+#include <filesystem>
+#include <sstream>
+
 #include <gmock/gmock.h>
 
 #include "engine/platform/settings.h"
@@ -66,6 +69,34 @@ TEST_F(UnsavedProgress, IsToldFromTheFirstFailedSaveToTheFirstGoodOne) {
         wait 0.1
         expect exists "Unsaved notice" 0
     )");
+}
+
+// A folder in the place of the save, in either game: each plays on from nothing, says so from the
+// start and over every scene after, and leaves the folder as it is. It stopped at once before, with
+// a line on standard error that a player who starts it from a desktop icon never sees.
+TEST(UnopenedProgress, IsToldInEitherGameAndLeftAsItIs) {
+    for (const char* game : {"main", "themed"}) {
+        SCOPED_TRACE(game);
+        const TemporaryFolder data;
+        const std::filesystem::path save = data.path() + "/progress.db";
+        std::filesystem::create_directory(save);
+        const std::vector<const char*> arguments{"test", "--assets",   "tests/assets",     "--game",
+                                                 game,   "--data-dir", data.path().c_str()};
+        const auto options =
+            launch::parseOptions(launch::Program::Driver, int(arguments.size()), arguments.data());
+        std::ostringstream printed;
+        drive::Driver driver(options.value(), printed);
+        std::istringstream script(R"(
+            wait 1
+            expect visible "Unopened progress notice" 1
+            expect visible "Unsaved notice" 1
+            await Menu
+            wait 2
+            expect visible "Unsaved notice" 1
+        )");
+        driver.run(script);
+        EXPECT_TRUE(std::filesystem::is_directory(save) && std::filesystem::is_empty(save));
+    }
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ int openLockFile(const std::filesystem::path& folder, const std::string& name) {
         if (descriptor >= 0) return descriptor;
         error.assign(errno, std::generic_category());
     }
-    throw FatalError(
-        fmt::format("Cannot use the data folder {}: {}.", folder.string(), error.message()));
+    throw FolderLock::Unusable(
+        fmt::format("Cannot use the data folder {}: {}", folder.string(), error.message()));
 }
 
 }  // namespace

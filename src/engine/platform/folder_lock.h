@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 namespace engine {
@@ -9,8 +10,12 @@ namespace engine {
 /// Programs that hold locks of different names share the folder.
 class FolderLock {
 public:
-    /// Makes the folder if need be. One whose lock of that name is held, or that cannot be
-    /// written, is a FatalError.
+    /// A folder that cannot be made, or its lock file not made or opened.
+    struct Unusable : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    /// Makes the folder if need be. One whose lock of that name is held is a FatalError.
     FolderLock(const std::filesystem::path& folder, const std::string& name);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;

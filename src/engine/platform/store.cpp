@@ -23,6 +23,10 @@ bool Store::wasUnreadable() const {
     return file_ && file_->wasMovedAside();
 }
 
+bool Store::wasUnopened() const {
+    return file_ && file_->wasUnopened();
+}
+
 template <class T>
 const T* Store::find(std::string_view key) const {
     const auto found = values_.find(key);

@@ -18,13 +18,18 @@ public:
     /// Kept in `folder`, which is made if need be; with no folder nothing is saved. A folder whose
     /// lock of the name `lock` another copy of the program holds is a FatalError. Programs that
     /// hold locks of other names share the folder's store, each writing only the keys it changed,
-    /// so they keep apart by keeping to keys of their own. An unreadable store is moved aside.
+    /// so they keep apart by keeping to keys of their own. An unreadable store is moved aside; one
+    /// that cannot be opened is left alone.
     explicit Store(const std::string& folder = {}, const std::string& lock = "lock");
     /// Saves what has not been saved yet.
     ~Store();
 
     /// Whether the saved progress was moved aside, so that this store began empty.
     bool wasUnreadable() const;
+    /// Whether the saved progress, or its folder, could not be opened at all: a folder in its
+    /// place, a file or folder that this user may not read or write, or one that another program
+    /// holds. Then this store began empty, saves nothing, and leaves the file as it was.
+    bool wasUnopened() const;
 
     bool has(std::string_view key) const { return values_.contains(key); }
     /// A missing key, or one that holds the other kind, reads as the fallback.

@@ -4,7 +4,6 @@
 #include <limits>
 #include <utility>
 
-#include "engine/base/errors.h"
 #include "engine/base/log.h"
 
 namespace engine {
@@ -22,14 +21,18 @@ int nearestInt(int64_t number) {
 }  // namespace
 
 StoreFile::StoreFile(const std::filesystem::path& folder, const std::string& lock, Values& values)
-    : lock_(folder, lock), file_(folder / "progress.db") {
+    : file_(folder / "progress.db") {
     try {
+        lock_.emplace(folder, lock);
         values = read();
+    } catch (const FolderLock::Unusable& error) {
+        leaveUnopened(error.what());
     } catch (const database::Error& error) {
         if (error.isDiskTrouble()) {
-            throw FatalError(fmt::format("Cannot read {}: {}.", file_, error.what()));
+            leaveUnopened(fmt::format("Cannot read {}: {}", file_, error.what()));
+        } else {
+            moveAside(error.what());
         }
-        moveAside(error.what());
     }
     writer_ = std::thread([this] { keepWriting(); });
 }
@@ -87,11 +90,19 @@ void StoreFile::moveAside(std::string_view problem) {
     try {
         aside = database::keepAside(file_);
     } catch (const std::filesystem::filesystem_error&) {
-        throw FatalError(fmt::format("Cannot read or move {}: {}.", file_, problem));
+        return leaveUnopened(fmt::format("Cannot read or move {}: {}", file_, problem));
     }
     movedAside_ = true;
     logWarning("The saved progress is unreadable ({}). It is kept as {}; the game starts afresh.",
                problem, aside);
+}
+
+// A save there would write this run's values over those that could not be read, the defaults that
+// the menus fill in among them, should the file come within reach while the game runs.
+void StoreFile::leaveUnopened(std::string_view problem) {
+    unopened_ = true;
+    logWarning("{}. The game plays on without saving, and leaves the saved progress as it is.",
+               problem);
 }
 
 void StoreFile::keepWriting() {
@@ -116,10 +127,11 @@ void StoreFile::keepWriting() {
 
 bool StoreFile::isFailing() {
     const std::lock_guard lock(mutex_);
-    return failing_;
+    return failing_ || unopened_;
 }
 
 bool StoreFile::write(const Values& changes) {
+    if (unopened_) return false;
     std::error_code error;
     const bool existed = std::filesystem::exists(file_, error);
     try {

@@ -20,6 +20,7 @@ public:
     ~StoreFile();
 
     bool wasMovedAside() const { return movedAside_; }
+    bool wasUnopened() const { return unopened_; }
     /// Changes that wait are written together with later ones, and never split.
     void queue(Values changes);
     /// Waits for one attempt at everything queued. False when it failed.
@@ -30,12 +31,14 @@ public:
 private:
     Values read();
     void moveAside(std::string_view problem);
+    void leaveUnopened(std::string_view problem);
     void keepWriting();
     bool write(const Values& changes);
 
-    FolderLock lock_;
+    std::optional<FolderLock> lock_;
     std::string file_;
     bool movedAside_ = false;
+    bool unopened_ = false;  // nothing is read from the file or written to it
     std::optional<database::Connection> connection_;  // the writer's, once it runs
 
     std::mutex mutex_;

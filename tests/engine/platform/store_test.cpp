@@ -3,6 +3,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <thread>
 
 #include <fmt/core.h>
@@ -236,6 +237,82 @@ TEST_F(StoreTest, AFileThatCannotBeWrittenIsReportedUntilItIsMended) {
         const std::string shown = game.hear();
         ASSERT_EQ(game.hear(), "");  // it has let go of the folder
         EXPECT_EQ(std::to_string(Store(data).getInt("Cash")), shown);
+    }
+}
+
+// A folder in the place of the save, a save or data folder that the player may not read, or one
+// that another program holds: the game plays on from nothing and says so. It never saves there,
+// even once the file is in reach again, since it would write its fresh values over those that it
+// could not read.
+TEST_F(StoreTest, ASaveThatCannotBeOpenedIsPlayedWithoutAndLeftAsItIs) {
+    namespace fs = std::filesystem;
+    using Harm = std::function<void(const fs::path& data)>;
+    const auto setMode = [](const char* name, fs::perms mode) {
+        return [=](const fs::path& data) { fs::permissions(data / name, mode); };
+    };
+    // Each keeps what it stands in the place of beside it, with ".kept" added to its name.
+    const Harm folderForSave = [](const fs::path& data) {
+        fs::rename(data / "progress.db", data / "progress.db.kept");
+        fs::create_directory(data / "progress.db");
+    };
+    const Harm fileForFolder = [](const fs::path& data) {
+        fs::rename(data, data.string() + ".kept");
+        std::ofstream{data} << "a file";
+    };
+    const auto putBack = [](const fs::path& place) {
+        fs::remove_all(place);
+        fs::rename(place.string() + ".kept", place);
+    };
+    std::optional<database::Connection> holder;
+    const std::pair<const char*, std::pair<Harm, Harm>> cases[] = {
+        {"a folder in its place",
+         {folderForSave, [&](const fs::path& data) { putBack(data / "progress.db"); }}},
+        {"a file in the place of its folder", {fileForFolder, putBack}},
+        {"not readable",
+         {setMode("progress.db", fs::perms(0200)), setMode("progress.db", fs::perms(0666))}},
+        {"in a folder that cannot be entered",
+         {setMode(".", fs::perms(0)), setMode(".", fs::perms(0777))}},
+        {"in a read-only folder without its lock",
+         {[](const fs::path& data) {
+              fs::remove(data / "lock");
+              fs::permissions(data, fs::perms(0555));
+          },
+          setMode(".", fs::perms(0777))}},
+        {"held by another program",
+         {[&](const fs::path& data) {
+              holder.emplace((data / "progress.db").string());
+              holder->execute("BEGIN EXCLUSIVE");
+          },
+          [&](const fs::path&) { holder.reset(); }}},
+    };
+    fs::permissions(folder.path(), fs::perms(0755));
+    for (const auto& [name, harmAndMend] : cases) {
+        SCOPED_TRACE(name);
+        const fs::path data = fs::path(folder.path()) / name;
+        Store(data).setInt("Cash", 4800);
+        fs::permissions(data, fs::perms(0777));
+        fs::permissions(data / "lock", fs::perms(0666));
+        fs::permissions(data / "progress.db", fs::perms(0666));
+        harmAndMend.first(data);
+
+        const fs::path mended = data.string() + ".mended";
+        ChildProcess game([&](const auto& say) {
+            // Root may read anything.
+            if (getuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) std::abort();
+            Store saved(data.string());
+            say(saved.wasUnopened() && saved.isFailingToSave() ? "unopened" : "opened");
+            say(std::to_string(saved.getInt("Cash")));
+            while (!fs::exists(mended)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            saved.setInt("Cash", 1);
+            say(!saved.flush() && saved.isFailingToSave() ? "refused" : "saved");
+        });
+        ASSERT_EQ(game.hear(), "unopened");
+        EXPECT_EQ(game.hear(), "0");
+        harmAndMend.second(data);
+        std::ofstream{mended};
+        EXPECT_EQ(game.hear(), "refused");
+        ASSERT_EQ(game.hear(), "");  // it has let go of the folder
+        EXPECT_EQ(Store(data.string()).getInt("Cash"), 4800);
     }
 }
 
