@@ -1,5 +1,6 @@
 #include "engine/platform/http.h"
 
+#include <chrono>
 #include <thread>
 
 #include <fcntl.h>
@@ -77,18 +78,12 @@ TEST_F(HttpTest, EveryFailureHasAnErrorText) {
     EXPECT_FALSE(fetch(version).ok());
 }
 
-TEST(HttpLimits, ASilentServerRunsOutOfTime) {
-    Http client({.timeout = 0.2f});
-    const WebRequest request = client.get(server::listenOn("127.0.0.1:0").address);
-    client.waitUntilIdle();
-    client.poll();
-    EXPECT_THAT(request.reply().error, HasSubstr("Timeout"));
-}
-
-/// Answers one request with these bytes, sent as they are, and hangs up.
+/// Answers one request with these bytes, sent as they are, and hangs up. With a `gap`, it sends
+/// them one at a time, that long apart, until the client hangs up.
 class LyingServer {
 public:
-    explicit LyingServer(std::string reply) : reply_(std::move(reply)) {}
+    explicit LyingServer(std::string reply, std::chrono::milliseconds gap = {})
+        : reply_(std::move(reply)), gap_(gap) {}
     ~LyingServer() {
         thread_.join();
         close(listener_.socket);
@@ -106,12 +101,20 @@ private:
              head.find("\r\n\r\n") == std::string::npos && read(connection, &byte, 1) == 1;) {
             head += byte;
         }
-        ::send(connection, reply_.data(), reply_.size(), MSG_NOSIGNAL);
+        if (gap_.count() == 0) {
+            ::send(connection, reply_.data(), reply_.size(), MSG_NOSIGNAL);
+        } else {
+            for (const char byte : reply_) {
+                if (::send(connection, &byte, 1, MSG_NOSIGNAL) != 1) break;
+                std::this_thread::sleep_for(gap_);
+            }
+        }
         close(connection);
     }
 
     server::Listener listener_ = server::listenOn("127.0.0.1:0");
     std::string reply_;
+    std::chrono::milliseconds gap_;
     std::thread thread_{[this] { answer(); }};  // last, once the rest is there
 };
 
@@ -155,6 +158,25 @@ TEST(HttpReply, ALieOfTheServerIsAFailure) {
             EXPECT_NE(reply.error, "");
         }
     }
+}
+
+// The time is for the whole request, so a server cannot hold the game by trickling its reply in,
+// a byte now and then.
+TEST(HttpLimits, ASilentOrTricklingServerRunsOutOfTime) {
+    Http client({.timeout = 0.2f});
+    const WebRequest silent = client.get(server::listenOn("127.0.0.1:0").address);
+    client.waitUntilIdle();
+    client.poll();
+    EXPECT_THAT(silent.reply().error, HasSubstr("Timeout"));
+
+    // 20 s of drops, far past the time.
+    const LyingServer trickling(
+        "HTTP/1.1 200 OK\r\nContent-Length: 960\r\n\r\n" + std::string(960, 'a'),
+        std::chrono::milliseconds(20));
+    const WebRequest trickled = client.get(trickling.address());
+    client.waitUntilIdle();
+    client.poll();
+    EXPECT_THAT(trickled.reply().error, HasSubstr("Timeout"));
 }
 
 TEST(PercentEncoded, LeavesNothingThatCouldChangeAnAddress) {
