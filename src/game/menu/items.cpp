@@ -39,10 +39,8 @@ const ItemKind& itemKind(std::string_view name) {
 
 std::string ItemKind::ownership() const {
     std::string owned = store().getText(ownershipKey);
-    if (owned.size() < kItemsOfAKind) {
-        owned.resize(kItemsOfAKind, '0');
-        owned[0] = '1';
-    }
+    if (owned.size() < kItemsOfAKind) owned.resize(kItemsOfAKind, '0');
+    owned[0] = '1';  // item 1 costs nothing and is never for sale, whatever a damaged save says
     return owned;
 }
 
@@ -57,10 +55,11 @@ bool isLevelOpen(int level) {
 }
 
 void Checkgameenums() {
+    // No play stores a debt or a level before the first, so a save that holds one was damaged.
     for (const char* count : {gameEnum::Score, gameEnum::Earnedcash}) {
-        if (!store().has(count)) store().setInt(count, 0);
+        if (!store().has(count) || store().getInt(count) < 0) store().setInt(count, 0);
     }
-    if (!store().has(gameEnum::LevelsUnlocked)) store().setInt(gameEnum::LevelsUnlocked, 1);
+    if (store().getInt(gameEnum::LevelsUnlocked) < 1) store().setInt(gameEnum::LevelsUnlocked, 1);
     for (const ItemKind& kind : itemKinds()) {
         if (!store().has(kind.ownershipKey)) kind.grant(1);
     }

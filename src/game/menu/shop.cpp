@@ -55,9 +55,8 @@ void Shop::Checklocks() const {
         fade(numbered("Level", level), isLevelOpen(level) ? 1 : dimming_.level);
     }
     for (const ItemKind& kind : itemKinds()) {
-        const std::string owned = kind.ownership();
         for (int number = 1; number <= kItemsOfAKind; ++number) {
-            fade(numbered(kind.button, number), owned[number - 1] == '0' ? dimming_.item : 1);
+            fade(numbered(kind.button, number), kind.isOwned(number) ? 1 : dimming_.item);
         }
     }
 }
