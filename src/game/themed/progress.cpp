@@ -24,7 +24,9 @@ constexpr StoredList kTimes{"BestTime", "0_0_0_0_0_0_0_0_0_0_0_0_0_0_0_",
                             std::numeric_limits<int>::max()};
 constexpr const char* kCoins = "TotalCoins";
 
-/// The stored numbers from position `first` on. A missing or damaged one takes its default.
+/// The stored numbers from position `first` on. A missing or damaged one takes its default, and
+/// none is below it: what is open from the start (the first level, bike and rider) stays open
+/// whatever a damaged save says, since no play closes it again.
 template <size_t Count>
 void readRow(const StoredList& list, std::array<int, Count>& row, size_t first = 0) {
     if (store().getText(list.key).empty()) store().setText(list.key, list.defaults);
@@ -33,7 +35,7 @@ void readRow(const StoredList& list, std::array<int, Count>& row, size_t first =
         const std::vector<std::string> parts = split(text, '_');
         for (size_t i = 0; i < Count && first + i < parts.size(); ++i) {
             const std::optional<int> value = parseInt(parts[first + i]);
-            if (value && *value >= 0 && *value <= list.highest) row[i] = *value;
+            if (value && *value >= 0 && *value <= list.highest) row[i] = std::max(row[i], *value);
         }
     }
 }
