@@ -8,27 +8,33 @@
 #include "engine/platform/store.h"
 #include "levelformat/creator_name.h"
 #include "levelformat/level.h"
+#include "levelformat/level_code.h"
 
 namespace game {
 
 std::vector<std::string> CodeList::codes() const {
-    const std::string joined = store().getText(key);
-    return joined.size() > 2 ? split(joined, '_') : std::vector<std::string>();
+    std::vector<std::string> all = split(store().getText(key), '_');
+    // A damaged or hand-edited save may hold anything between the '_'s, but what no server could
+    // be asked for is no level: it gets no tile. It stays in the save as it was.
+    std::erase_if(all, [](const std::string& code) { return !levelformat::isPlainCode(code); });
+    return all;
 }
 
+// The whole code: a code from another server may be part of a longer one.
 bool CodeList::contains(std::string_view code) const {
-    return store().getText(key).find(code) != std::string::npos;
+    const std::vector<std::string> all = split(store().getText(key), '_');
+    return std::ranges::find(all, code) != all.end();
 }
 
 bool CodeList::add(const std::string& code) const {
     if (contains(code)) return false;
     const std::string joined = store().getText(key);
-    store().setText(key, joined + (joined.size() < 2 ? "" : "_") + code);
+    store().setText(key, joined + (joined.empty() ? "" : "_") + code);
     return true;
 }
 
 void CodeList::replace(const std::string& code, const std::string& replacement) const {
-    std::vector<std::string> all = codes();
+    std::vector<std::string> all = split(store().getText(key), '_');
     std::ranges::replace(all, code, replacement);
     store().setText(key, fmt::to_string(fmt::join(all, "_")));
 }

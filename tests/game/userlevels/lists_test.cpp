@@ -1,7 +1,10 @@
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include "engine/gui/screen_picture.h"
 #include "engine/input/input.h"
+#include "engine/platform/store.h"
+#include "game/userlevels/device_levels.h"
 #include "game/userlevels/level_strips.h"
 #include "game/userlevels/level_tiles.h"
 #include "game/userlevels/top_list.h"
@@ -122,6 +125,30 @@ TEST_F(ListsTest, APlayedTileWhoseLevelCouldNotBeHadCanBePressedAgain) {
         play("expect visible invalidCodePopup 1\ntap codeerrorokbtn\nwait 1");
         play("expect visible invalidCodePopup 0\nexpect scene Menu");
     }
+}
+
+// A damaged or hand-edited save may hold anything in its lists of codes: what no server could be
+// asked for gets no tile, and a code is only ever the whole of an entry.
+TEST_F(ListsTest, ASavedListOfCodesGivesTilesOnlyToWhatCouldBeCodes) {
+    play(R"(store-text ulevelss "_1234567__a\tb_é_314152_2"
+            await Menu
+            wait 2
+            tap UserlvlBtn
+            wait 1.5
+            tap openDownloads
+            wait 1.5)");
+    std::vector<std::string> shown;
+    for (const auto& tile : SliderControlHorizontal::mee->iconArray) {
+        shown.push_back(tile->get<prevDonloaded>().levelName);
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("1234567", "314152", "2"));
+
+    EXPECT_FALSE(device::kPlayed.contains("123456"));
+    EXPECT_TRUE(device::kPlayed.add("123456"));
+    EXPECT_FALSE(device::kPlayed.add("314152"));
+    store().setText("ulevelss", "7");
+    EXPECT_TRUE(device::kPlayed.add("123456"));
+    EXPECT_EQ(store().getText("ulevelss"), "7_123456");
 }
 
 }  // namespace
