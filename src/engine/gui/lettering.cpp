@@ -33,11 +33,15 @@ SetText set(const Lettering& lettering, std::string_view text, const Vec2& point
                       lettering.lineSpacing};
     TextLayout layout = font.layout(text, format);
     if (const float limit = lettering.maxWidth * layoutScale();
-        limit > 0 && layout.size.x > limit && lettering.cut) {
-        layout = cutShort(font, text, format, limit);
-    } else if (limit > 0 && layout.size.x > limit) {
-        format.size = std::max(1.0f, std::floor(format.size * limit / layout.size.x));
-        layout = font.layout(text, format);
+        limit > 0 && layout.size.x > limit) {
+        const float fitted = std::floor(format.size * limit / layout.size.x);
+        const float smallest = std::round(format.size * lettering.smallest);
+        const bool keepsItsSize = lettering.cut || smallest > fitted;
+        if (!lettering.cut) {
+            format.size = std::max({1.0f, fitted, smallest});
+            layout = font.layout(text, format);
+        }
+        if (keepsItsSize && layout.size.x > limit) layout = cutShort(font, text, format, limit);
     }
     const Vec2 corner = point - fractions * layout.size;
     return {{&font, format.size, std::move(layout.letters), 0, lettering.slant},
@@ -77,6 +81,7 @@ void Lettering::describeLettering(Schema& schema) {
     schema.field("wrapWidth", wrapWidth);
     schema.field("maxWidth", maxWidth);
     schema.field("cut", cut);
+    schema.field("smallest", smallest);
 }
 
 float Lettering::pixelSize() const {

@@ -31,6 +31,9 @@ struct Lettering {
     float wrapWidth = 0;  // 0 for no wrapping
     float maxWidth = 0;   // a wider text is set smaller; 0 for no limit
     bool cut = false;     // a text wider than maxWidth loses its end to an ellipsis instead
+    // Of its size, what a wider text is set no smaller than; past it, it loses its end as well.
+    // A code or count from another server can be of any length, and would shrink to a hairline.
+    float smallest = 0;
 
     void describeLettering(Schema& schema);
 

@@ -259,6 +259,27 @@ TEST_F(GuiTest, TextKeepsWithinItsWidthByWrappingShrinkingOrCutting) {
     const Rect fits = label.screenRect();
     label.cut = false;
     EXPECT_EQ(label.screenRect().width, fits.width);
+
+    // With a smallest size, a text shrinks down to it and then loses its end: a code of any
+    // length from another server keeps letters that can be read.
+    label.smallest = 0.5f;
+    label.text = std::string(400, 'W');
+    const Rect smallest = label.screenRect();
+    EXPECT_NEAR(smallest.height, whole.height / 2, 2);
+    enum Set { atFull, shrunkToFit, cutAtSmallest };
+    for (const auto& [letters, how] :
+         {std::pair{4, atFull}, {8, shrunkToFit}, {16, cutAtSmallest}, {400, cutAtSmallest}}) {
+        SCOPED_TRACE(letters);
+        label.text = std::string(size_t(letters), 'W');
+        const Rect set = label.screenRect();
+        EXPECT_LE(set.width, 200);
+        EXPECT_EQ(set.height == whole.height, how == atFull);
+        EXPECT_EQ(set.height == smallest.height, how == cutAtSmallest);
+        // filled up to its ellipsis
+        if (how == cutAtSmallest) {
+            EXPECT_GT(set.width, 200 - letter);
+        }
+    }
 }
 
 }  // namespace

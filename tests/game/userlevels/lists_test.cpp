@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/gui/screen_picture.h"
+#include "engine/gui/screen_text.h"
 #include "engine/input/input.h"
 #include "engine/platform/store.h"
 #include "game/userlevels/device_levels.h"
@@ -149,6 +150,31 @@ TEST_F(ListsTest, ASavedListOfCodesGivesTilesOnlyToWhatCouldBeCodes) {
     store().setText("ulevelss", "7");
     EXPECT_TRUE(device::kPlayed.add("123456"));
     EXPECT_EQ(store().getText("ulevelss"), "7_123456");
+}
+
+// A code from another server, or a hand-edited save, can be of any length: on the tiles of both
+// lists it stays within its tile, at a size that can still be read, where it shrank to a hairline
+// on one tile and ran over its neighbours on the other.
+TEST_F(ListsTest, ACodeOfAnyLengthStaysReadableWithinItsTile) {
+    const std::string longCode(50, '7');
+    play(fmt::format("store-text ulevelss {0}_314152\nstore-text createulevels {0}_314152",
+                     longCode));
+    const auto codeOf = [](const Object& tile) {
+        return tile.child("Code").get<ScreenText>().screenRect();
+    };
+    for (const char* list : {"openDownloads", "openCreatedLevels"}) {
+        SCOPED_TRACE(list);
+        play(fmt::format("load Menu\nwait 2\ntap UserlvlBtn\nwait 1.5\ntap {}\nwait 1.5", list));
+        const auto& tiles = list == std::string_view("openDownloads")
+                                ? SliderControlHorizontal::mee->iconArray
+                                : SlidercreatelvlControlHorizontal::mee->iconArray;
+        ASSERT_EQ(tiles.size(), 2u);
+        const Rect frame = tiles.front()->child("Frame").get<ScreenPicture>().screenRect();
+        const Rect code = codeOf(*tiles.front());
+        EXPECT_GE(code.x, frame.x);
+        EXPECT_LE(code.x + code.width, frame.x + frame.width);
+        EXPECT_GE(code.height, 0.75f * codeOf(*tiles.back()).height);
+    }
 }
 
 }  // namespace
