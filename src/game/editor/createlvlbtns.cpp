@@ -20,6 +20,14 @@ using Pages = Menu_TesselState;
 
 constexpr int kLongestName = 8;
 
+/// What the name field takes: letters, digits and blanks, up to its length.
+void keepToTheField(std::string& name) {
+    std::erase_if(name, [](unsigned char letter) {
+        return letter != ' ' && (letter > 127 || !std::isalnum(letter));
+    });
+    if (name.size() > size_t(kLongestName)) name.resize(kLongestName);
+}
+
 struct Choice {
     const char* button;
     const char* plain;  // pictures below "select theme/"
@@ -64,7 +72,9 @@ void createlvlbtns::openForm() {
 
 void createlvlbtns::onStart() {
     nametextposs = float(screenWidth()) / -2.6f;
+    // A hand-edited or older save may hold any name.
     playerNametext = store().getText("myuname");
+    keepToTheField(playerNametext);
 }
 
 void createlvlbtns::onFrame() {
@@ -78,9 +88,7 @@ void createlvlbtns::onInterface() {
     const int width = screenWidth();
     gui().textField({nametextposs, screenHeight() / 1.24, width / 6, width / 3.3}, playerNametext,
                     kLongestName, Downloadlvlbtn::meee->username_style);
-    std::erase_if(playerNametext, [](unsigned char letter) {
-        return letter != ' ' && (letter > 127 || !std::isalnum(letter));
-    });
+    keepToTheField(playerNametext);
 }
 
 void createlvlbtns::clickcontrol(const Vec2& point) {
