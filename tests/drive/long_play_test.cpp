@@ -8,8 +8,8 @@ namespace {
 /// Megabytes that the program has taken from the heap and not given back, its driver's copies of
 /// meshes and pictures among them. Not the resident size: that also counts memory freed but kept by
 /// the heap for later, which grows with how the heap came to be split, and pages of libraries that
-/// the system drops under load and reads in again: it moved by up to 6 MB in runs whose heap held
-/// the same to 0.1 MB.
+/// the system may drop when memory runs short and read in again. It grew by up to 6 MB in runs
+/// whose heap held the same to 0.3 MB, by as much as the heap kept of what was freed.
 double heldMegabytes() {
     const struct mallinfo2 heap = mallinfo2();
     return double(heap.uordblks + heap.hblkhd) / 1e6;
