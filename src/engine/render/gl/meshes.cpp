@@ -98,7 +98,9 @@ struct GpuMesh : GpuCopy {
     }
 
     /// Each submesh straight into its place, with no joined copy on the way: a pool of still
-    /// things lists anew in most pictures.
+    /// things lists anew in most pictures. Into the buffer that is there while the lists fit it:
+    /// the software driver clears every buffer that it makes, so making one a picture cost as
+    /// much again as the copy.
     void uploadIndices(const Mesh& mesh, GLenum usage) {
         indicesVersion = mesh.indicesVersion();
         offsets.clear();
@@ -107,7 +109,10 @@ struct GpuMesh : GpuCopy {
             offsets.push_back(bytes);
             bytes += part.indices.size() * sizeof(uint32_t);
         }
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(bytes), nullptr, usage);
+        if (bytes > indexRoom) {
+            indexRoom = bytes;
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(bytes), nullptr, usage);
+        }
         for (size_t part = 0; part < mesh.submeshes.size(); ++part) {
             const std::vector<uint32_t>& indices = mesh.submeshes[part].indices;
             if (indices.empty()) continue;
@@ -122,9 +127,10 @@ struct GpuMesh : GpuCopy {
     std::vector<size_t> offsets;  // of each submesh's indices, in bytes
     uint64_t version = 0;
     uint64_t indicesVersion = 0;
-    uint64_t epoch = 0;   // of the vertices uploaded
-    size_t uploaded = 0;  // vertices
-    size_t room = 0;      // vertices that the buffer holds
+    uint64_t epoch = 0;    // of the vertices uploaded
+    size_t uploaded = 0;   // vertices
+    size_t room = 0;       // vertices that the buffer holds
+    size_t indexRoom = 0;  // bytes that the index buffer holds
 };
 
 }  // namespace
