@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -8,12 +9,13 @@ namespace engine {
 
 /// Room for `count` items in all, with its memory written once now: the system hands a block of
 /// fresh memory over page by page as each is first written, and a tick that fills megabytes would
-/// wait for a thousand of them. The items it holds stay as they are.
+/// wait for a thousand of them. The items it holds stay as they are. It grows at least twofold, so
+/// that asking for a little more each time costs no more than asking once.
 template <class T>
 void reserveWritten(std::vector<T>& items, size_t count) {
     if (items.capacity() >= count) return;
     const size_t size = items.size();
-    items.resize(count);
+    items.resize(std::max(count, 2 * items.capacity()));
     items.resize(size);
 }
 
