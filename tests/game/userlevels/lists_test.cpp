@@ -16,7 +16,20 @@ namespace {
 
 using namespace game;
 
-using ListsTest = GameTest;
+class ListsTest : public GameTest {
+protected:
+    /// Launches with that list of played codes saved, and opens the played levels' tiles.
+    void openPlayedLevels(const std::string& saved) {
+        play(fmt::format(R"(store-text ulevelss {}
+            await Menu
+            wait 2
+            tap UserlvlBtn
+            wait 1.5
+            tap openDownloads
+            wait 1.5)",
+                         saved));
+    }
+};
 
 TEST(TopListPage, ForgivesOddRowsButNotOddPages) {
     for (const char* text : {"", "<html>", "[]", "{}", R"({"alldata": 3})"}) {
@@ -108,13 +121,7 @@ TEST_F(ListsTest, OwnLevelsScrollToTheLastAndOfferWhatTheirStateAllows) {
 }
 
 TEST_F(ListsTest, APlayedTileWhoseLevelCouldNotBeHadCanBePressedAgain) {
-    play(R"(store-text ulevelss 777777_314152
-            await Menu
-            wait 2
-            tap UserlvlBtn
-            wait 1.5
-            tap openDownloads
-            wait 1.5)");
+    openPlayedLevels("777777_314152");
     const Vec2 button = SliderControlHorizontal::mee->iconArray.front()
                             ->child("Play again")
                             .get<ScreenPicture>()
@@ -131,13 +138,7 @@ TEST_F(ListsTest, APlayedTileWhoseLevelCouldNotBeHadCanBePressedAgain) {
 // A damaged or hand-edited save may hold anything in its lists of codes: what no server could be
 // asked for gets no tile, and a code is only ever the whole of an entry.
 TEST_F(ListsTest, ASavedListOfCodesGivesTilesOnlyToWhatCouldBeCodes) {
-    play(R"(store-text ulevelss "_1234567__a\tb_é_314152_2"
-            await Menu
-            wait 2
-            tap UserlvlBtn
-            wait 1.5
-            tap openDownloads
-            wait 1.5)");
+    openPlayedLevels(R"("_1234567__a\tb_é_314152_2")");
     std::vector<std::string> shown;
     for (const auto& tile : SliderControlHorizontal::mee->iconArray) {
         shown.push_back(tile->get<prevDonloaded>().levelName);
